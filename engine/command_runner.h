@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+namespace stillwick {
+
+// The outcome of one finished command. The field names follow the process
+// streams they hold; a process ended by a signal has the negated signal
+// number as its returncode. Line ends are always plain line feeds.
+struct CommandResult {
+    int returncode = 0;
+    QString stdout;
+    QString stderr;
+
+    bool operator==(const CommandResult &) const = default;
+};
+
+// The one way the program starts processes. Production code gets a
+// ProcessRunner; tests hand in a runner with prepared results.
+class CommandRunner {
+public:
+    virtual ~CommandRunner() = default;
+
+    // One command line for /bin/sh -c, with the rights of the current user.
+    virtual CommandResult run(const QString &cmd) = 0;
+
+    // A whole shell script run as root behind the system's password prompt.
+    virtual CommandResult run_as_root(const QString &script_body) = 0;
+};
+
+// The AppleScript text that makes osascript run `script_body` with
+// administrator privileges; AppleScript reads the body back unchanged.
+QString build_admin_applescript(const QString &script_body);
+
+// Every CR LF pair and every lone CR becomes one LF.
+QString normalize_line_ends(const QString &text);
+
+// Starts real processes: /bin/sh -c for run, osascript -e (found on PATH) for
+// run_as_root. Waits without a time limit and captures both streams at once,
+// so no amount of output can stall the child.
+class ProcessRunner final : public CommandRunner {
+public:
+    CommandResult run(const QString &cmd) override;
+    CommandResult run_as_root(const QString &script_body) override;
+
+    // Runs `program` (looked up on PATH when it holds no slash) with `args`
+    // and no shell in between.
+    static CommandResult execute(const QString &program, const QStringList &args);
+};
+
+} // namespace stillwick

@@ -1,0 +1,131 @@
+#include "scripts.h"
+
+#include "hosts_block.h"
+
+#include <QStringList>
+#include <unistd.h>
+
+namespace stillwick {
+namespace {
+
+QString quoted(const QString &text) {
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+QString gui_target(UserId uid, const char *label) {
+    return QStringLiteral("gui/%1/%2").arg(uid).arg(QLatin1String(label));
+}
+
+const QString QUIET = QStringLiteral(" 2>/dev/null || true");
+const QString SU_PREFS = QStringLiteral("/Library/Preferences/com.apple.SoftwareUpdate");
+
+} // namespace
+
+UserId current_user_id() {
+    return static_cast<UserId>(::getuid());
+}
+
+QString escape_sed_marker(const QString &marker) {
+    QString pattern = marker;
+    pattern.replace(u'/', QStringLiteral("\\/"));
+    pattern.replace(u'[', QStringLiteral("\\["));
+    pattern.replace(u']', QStringLiteral("\\]"));
+    return pattern;
+}
+
+QString build_block_script(const QString &timestamp, UserId uid) {
+    const QString hosts = quoted(HOSTS_FILE);
+    const QString backup = quoted(HOSTS_BACKUP);
+    QStringList lines;
+    lines << QStringLiteral("if [ ! -f %1 ]; then cp -p %2 %1; fi").arg(backup, hosts)
+          << QStringLiteral("if ! grep -q 'BLOCK macOS OTA UPDATES' %1; then").arg(hosts)
+          << QStringLiteral("    printf '\\n") + build_hosts_block(timestamp) +
+                 QStringLiteral("\\n' >> ") + hosts
+          << QStringLiteral("fi") << QStringLiteral("dscacheutil -flushcache")
+          << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
+    for (const char *daemon : {"com.apple.softwareupdated", "com.apple.mobileassetd"}) {
+        for (const char *verb : {"disable", "bootout"})
+            lines << QStringLiteral("launchctl %1 system/%2")
+                             .arg(QLatin1String(verb), QLatin1String(daemon)) +
+                         QUIET;
+    }
+    for (const char *agent :
+         {"com.apple.SoftwareUpdate", "com.apple.SoftwareUpdateNotificationManager"}) {
+        for (const char *verb : {"disable", "bootout"})
+            lines << QStringLiteral("launchctl %1 ").arg(QLatin1String(verb)) +
+                         gui_target(uid, agent) + QUIET;
+    }
+    for (const char *key : {"AutomaticCheckEnabled", "AutomaticDownload",
+                            "AutomaticallyInstallMacOSUpdates", "CriticalUpdateInstall",
+                            "ConfigDataInstall"})
+        lines << QStringLiteral("defaults write %1 %2 -bool false")
+                     .arg(SU_PREFS, QLatin1String(key));
+    lines << QStringLiteral("defaults write %1 ScheduleFrequency -int 0").arg(SU_PREFS)
+          << QStringLiteral("defaults write %1 CatalogURL -string ").arg(SU_PREFS) +
+                 quoted(LOOPBACK_CATALOG_URL)
+          << QStringLiteral("rm -rf /Library/Updates/*") + QUIET
+          << QStringLiteral("rm -rf /var/folders/*/*/*/com.apple.SoftwareUpdate*") + QUIET
+          << QStringLiteral("rm -rf /var/folders/*/*/*/com.apple.softwareupdated*") + QUIET
+          << QStringLiteral("rm -f /var/db/softwareupdate/SoftwareUpdateAttempt.plist") + QUIET
+          << QStringLiteral("rm -rf /Library/Caches/com.apple.SoftwareUpdate*") + QUIET
+          << QStringLiteral("rm -rf ~/Library/Caches/com.apple.SoftwareUpdate*") + QUIET
+          << QStringLiteral("rm -rf /var/db/softwareupdate/*.plist") + QUIET
+          << QStringLiteral("defaults write com.apple.systempreferences AttentionPrefBundleIDs 0") +
+                 QUIET
+          << QStringLiteral("defaults delete com.apple.preferences.softwareupdate") + QUIET
+          << QStringLiteral("softwareupdate --reset-ignored") + QUIET
+          << QStringLiteral("softwareupdate --ignore 'macOS Sequoia'") + QUIET
+          << QStringLiteral("killall softwareupdated") + QUIET
+          << QStringLiteral("killall mobileassetd") + QUIET
+          << QStringLiteral("killall -9 'System Preferences'") + QUIET
+          << QStringLiteral("killall -9 'System Settings'") + QUIET
+          << QStringLiteral("echo 'DONE'");
+    return lines.join(u'\n');
+}
+
+QString build_unblock_script(UserId uid) {
+    const QString hosts = quoted(HOSTS_FILE);
+    // sed's range would run to the end of the file from a start marker that
+    // has no end marker after it, taking the user's own lines with it. awk
+    // walks the file with the same rules as the range and fails on such a
+    // dangling start, and then the file is left as it is.
+    const QString guard =
+        QStringLiteral("awk -v s=%1 -v e=%2 '{ if (!o) { if (index($0, s)) o = 1 } "
+                       "else if (index($0, e)) o = 0 } END { exit o }' %3")
+            .arg(quoted(MARKER_START), quoted(MARKER_END), hosts);
+    const QString deletion = QStringLiteral("sed -i '' '/%1/,/%2/d' %3")
+                                 .arg(escape_sed_marker(MARKER_START),
+                                      escape_sed_marker(MARKER_END), hosts);
+    QStringList lines;
+    lines << guard + QStringLiteral(" && ") + deletion << QStringLiteral("dscacheutil -flushcache")
+          << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
+    for (const char *daemon : {"com.apple.softwareupdated", "com.apple.mobileassetd"}) {
+        lines << QStringLiteral("launchctl enable system/%1").arg(QLatin1String(daemon)) + QUIET
+              << QStringLiteral("launchctl bootstrap system /System/Library/LaunchDaemons/%1.plist")
+                         .arg(QLatin1String(daemon)) +
+                     QUIET;
+    }
+    for (const char *agent :
+         {"com.apple.SoftwareUpdate", "com.apple.SoftwareUpdateNotificationManager"})
+        lines << QStringLiteral("launchctl enable ") + gui_target(uid, agent) + QUIET;
+    for (const char *key : {"AutomaticCheckEnabled", "AutomaticDownload",
+                            "AutomaticallyInstallMacOSUpdates", "CriticalUpdateInstall",
+                            "ConfigDataInstall"})
+        lines << QStringLiteral("defaults write %1 %2 -bool true").arg(SU_PREFS, QLatin1String(key));
+    lines << QStringLiteral("defaults delete %1 ScheduleFrequency").arg(SU_PREFS) + QUIET
+          << QStringLiteral("defaults delete %1 CatalogURL").arg(SU_PREFS) + QUIET
+          << QStringLiteral("softwareupdate --reset-ignored") + QUIET
+          << QStringLiteral("killall softwareupdated") + QUIET << QStringLiteral("echo 'DONE'");
+    return lines.join(u'\n');
+}
+
+CommandResult do_block(CommandRunner &runner, const Clock &clock, UserId uid) {
+    const QString timestamp = format_block_timestamp(clock());
+    return runner.run_as_root(build_block_script(timestamp, uid).trimmed());
+}
+
+CommandResult do_unblock(CommandRunner &runner, UserId uid) {
+    return runner.run_as_root(build_unblock_script(uid).trimmed());
+}
+
+} // namespace stillwick

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "command_runner.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace stillwick {
+
+inline const QString LOOPBACK_CATALOG_URL = QStringLiteral("https://127.0.0.1");
+
+// The user id whose GUI-domain agents the scripts switch; on the usual
+// single-user Mac this is 501.
+using UserId = unsigned int;
+
+// The id of the user running the program.
+UserId current_user_id();
+
+// Escapes "/", "[" and "]" (in that order) so that a marker stands for
+// itself inside a sed address.
+QString escape_sed_marker(const QString &marker);
+
+// The 37-line block script for the given section time text.
+QString build_block_script(const QString &timestamp, UserId uid = 501);
+
+// The 19-line unblock script.
+QString build_unblock_script(UserId uid = 501);
+
+using Clock = std::function<QDateTime()>;
+
+// Reads the clock once, builds the block script and runs it as root.
+CommandResult do_block(CommandRunner &runner, const Clock &clock, UserId uid);
+
+// Builds the unblock script and runs it as root.
+CommandResult do_unblock(CommandRunner &runner, UserId uid);
+
+} // namespace stillwick

@@ -1,0 +1,118 @@
+#include "presentation.h"
+
+#include "hosts_block.h"
+
+namespace stillwick {
+namespace {
+
+QString or_unknown_disk(const std::optional<QString> &value) {
+    return value.value_or(QStringLiteral("?"));
+}
+
+QString chip_text(const MacInfo &info) {
+    if (info.has_t2)
+        return QStringLiteral("T2 Security Chip");
+    if (info.apple_silicon)
+        return QStringLiteral("Apple Silicon");
+    return QStringLiteral("N/A");
+}
+
+bool all_daemons_disabled(const OtaStatus &ota) {
+    for (const auto &entry : ota.daemons) {
+        if (entry.second != QStringLiteral("disabled"))
+            return false;
+    }
+    return true;
+}
+
+QString pref(const OtaStatus &ota, const QString &key) {
+    for (const auto &entry : ota.prefs) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return {};
+}
+
+RowView check_row(const QString &name, bool good, const QString &good_text,
+                  const QString &bad_text) {
+    return {name, good ? good_text : bad_text, good ? Tone::Good : Tone::Bad};
+}
+
+} // namespace
+
+Verdict ota_verdict(const OtaStatus &ota) {
+    if (!ota.hosts_blocked)
+        return Verdict::NotBlocked;
+    return ota.mesu_reachable ? Verdict::Partial : Verdict::Blocked;
+}
+
+QString verdict_name(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Blocked:
+        return QStringLiteral("blocked");
+    case Verdict::Partial:
+        return QStringLiteral("partial");
+    case Verdict::NotBlocked:
+        break;
+    }
+    return QStringLiteral("not blocked");
+}
+
+StatusView present_status(const MacInfo &info, const OtaStatus &ota) {
+    StatusView view;
+    const bool known_chip = info.has_t2 || info.apple_silicon;
+    view.info_rows = {
+        {QStringLiteral("MODEL"), info.model_name, Tone::Value},
+        {QStringLiteral("macOS"),
+         info.product + u' ' + info.macos_ver + QStringLiteral(" (") + info.build + u')',
+         Tone::Value},
+        {QStringLiteral("CPU"), info.cpu, Tone::Value},
+        {QStringLiteral("RAM"), info.ram, Tone::Value},
+        {QStringLiteral("SERIAL"), info.serial, Tone::Value},
+        {QStringLiteral("UUID"), info.uuid, Tone::Value},
+        {QStringLiteral("CHIP"), chip_text(info), known_chip ? Tone::Good : Tone::Warn},
+        {QStringLiteral("DISK"), or_unknown_disk(info.disk_used) + QStringLiteral(" / ") +
+                                     or_unknown_disk(info.disk_total) + QStringLiteral(" (") +
+                                     or_unknown_disk(info.disk_avail) +
+                                     QStringLiteral(" free)"),
+         Tone::Value},
+    };
+
+    view.ota_rows = {
+        check_row(QStringLiteral("HOSTS"), ota.hosts_blocked,
+                  QStringLiteral("Blocked (%1 domains)").arg(ota.blocked_domains.size()),
+                  QStringLiteral("Not Blocked")),
+        check_row(QStringLiteral("DAEMONS"), all_daemons_disabled(ota),
+                  QStringLiteral("Disabled"), QStringLiteral("Running")),
+        check_row(QStringLiteral("AUTO UPDATE"),
+                  pref(ota, QStringLiteral("AutomaticCheckEnabled")) == QStringLiteral("0"),
+                  QStringLiteral("Off"), QStringLiteral("On")),
+        check_row(QStringLiteral("MESU SERVER"), !ota.mesu_reachable, QStringLiteral("Blocked"),
+                  QStringLiteral("Reachable")),
+    };
+
+    switch (ota_verdict(ota)) {
+    case Verdict::Blocked:
+        view.verdict = {Verdict::Blocked, QStringLiteral("  OTA BLOCKED  "),
+                        QStringLiteral("\u2705"),
+                        QStringLiteral("OTA Updates are BLOCKED \u2014 Your Mac is protected"),
+                        Tone::Good};
+        break;
+    case Verdict::Partial:
+        view.verdict = {Verdict::Partial, QStringLiteral("  PARTIAL  "),
+                        QStringLiteral("\u26a0\ufe0f"),
+                        QStringLiteral("Partially blocked \u2014 ") + PROBE_HOST +
+                            QStringLiteral(" reachable"),
+                        Tone::Warn};
+        break;
+    case Verdict::NotBlocked:
+        view.verdict = {Verdict::NotBlocked, QStringLiteral("  NOT BLOCKED  "),
+                        QStringLiteral("\u274c"),
+                        QStringLiteral("OTA Updates are NOT blocked \u2014 Mac can update"),
+                        Tone::Bad};
+        break;
+    }
+    return view;
+}
+
+} // namespace stillwick

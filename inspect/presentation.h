@@ -1,0 +1,61 @@
+#pragma once
+
+#include "records.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace stillwick {
+
+// Row names as shown, in window order; also the keys of the row maps.
+inline const QStringList SYS_FIELDS = {
+    QStringLiteral("MODEL"),  QStringLiteral("macOS"), QStringLiteral("CPU"),
+    QStringLiteral("RAM"),    QStringLiteral("SERIAL"), QStringLiteral("UUID"),
+    QStringLiteral("CHIP"),   QStringLiteral("DISK")};
+inline const QStringList OTA_FIELDS = {QStringLiteral("HOSTS"), QStringLiteral("DAEMONS"),
+                                       QStringLiteral("AUTO UPDATE"),
+                                       QStringLiteral("MESU SERVER")};
+
+// What a text means, not how it looks; the window's theme turns a tone into
+// a colour. Plain values keep the colour the row was built with.
+enum class Tone { Value, Good, Warn, Bad };
+
+enum class Verdict { Blocked, Partial, NotBlocked };
+
+struct RowView {
+    QString name;
+    QString text;
+    Tone tone = Tone::Value;
+
+    bool operator==(const RowView &) const = default;
+};
+
+struct VerdictView {
+    Verdict verdict = Verdict::NotBlocked;
+    QString badge_text;  // "  OTA BLOCKED  " and the like, with its spaces
+    QString icon;        // the status-bar emoji
+    QString status_text; // the status-bar sentence
+    Tone tone = Tone::Bad;
+
+    bool operator==(const VerdictView &) const = default;
+};
+
+struct StatusView {
+    QList<RowView> info_rows; // in SYS_FIELDS order
+    QList<RowView> ota_rows;  // in OTA_FIELDS order
+    VerdictView verdict;
+
+    bool operator==(const StatusView &) const = default;
+};
+
+// Every text and tone the window shows after a refresh, from the two records.
+StatusView present_status(const MacInfo &info, const OtaStatus &ota);
+
+// Only the hosts block and the probe host's reachability decide the verdict.
+Verdict ota_verdict(const OtaStatus &ota);
+
+// "blocked", "partial" or "not blocked".
+QString verdict_name(Verdict verdict);
+
+} // namespace stillwick

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "command_runner.h"
+#include "hosts_block.h"
+#include "records.h"
+
+namespace stillwick {
+
+// The OS's own product version text ("14.5" on a Mac), from the platform
+// rather than a command; "Unknown" when the platform gives nothing.
+QString platform_product_version();
+
+// Text with every Unicode white-space character removed at both ends.
+QString trimmed_text(const QString &text);
+
+// The blocking status: reads the hosts file twice, then runs four commands.
+OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path = HOSTS_FILE);
+
+// The system facts: ten commands, in a fixed order.
+MacInfo get_mac_info(CommandRunner &runner,
+                     const QString &os_product_version = platform_product_version());
+
+// The six read-only checks of the block.
+DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_path = HOSTS_FILE,
+                                  const QString &backup_path = HOSTS_BACKUP);
+
+} // namespace stillwick

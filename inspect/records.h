@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace stillwick {
+
+// Field names follow the texts the tool reports them under (and the JSON
+// keys of stillwick-cli), hence the lower-case words.
+
+struct OtaStatus {
+    bool hosts_blocked = false;
+    QStringList blocked_domains;
+    // Exactly two entries, "com.apple.softwareupdated" then
+    // "com.apple.mobileassetd", each "enabled" or "disabled".
+    std::vector<std::pair<QString, QString>> daemons;
+    // Exactly one entry, "AutomaticCheckEnabled".
+    std::vector<std::pair<QString, QString>> prefs;
+    bool mesu_reachable = false;
+
+    bool operator==(const OtaStatus &) const = default;
+};
+
+struct MacInfo {
+    QString macos_ver;
+    QString build;
+    QString product;
+    QString model;
+    QString model_name;
+    QString cpu;
+    QString ram;
+    QString serial;
+    bool has_t2 = false;
+    bool apple_silicon = false;
+    // Present all three together or not at all.
+    std::optional<QString> disk_total;
+    std::optional<QString> disk_used;
+    std::optional<QString> disk_avail;
+    QString uuid;
+
+    bool operator==(const MacInfo &) const = default;
+};
+
+struct DiagnosticsReport {
+    QStringList results;
+    bool ok = false;
+    QString report;
+    QString message;
+
+    bool operator==(const DiagnosticsReport &) const = default;
+};
+
+} // namespace stillwick

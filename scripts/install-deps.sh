@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs what building and testing need, and nothing when it is all there.
+set -eu
+
+if [ "$(uname -s)" = Darwin ]; then
+    if ! command -v brew >/dev/null 2>&1; then
+        echo "Homebrew is needed to install Qt and CMake: https://brew.sh" >&2
+        exit 1
+    fi
+    for formula in qt cmake; do
+        brew list --versions "$formula" >/dev/null 2>&1 || brew install "$formula"
+    done
+    exit 0
+fi
+
+packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dejavu-core"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=sudo
+else
+    sudo=
+fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
