@@ -12,17 +12,38 @@ namespace {
 // services, from its published list of hosts that Macs must reach. The first
 // one serves the update catalogs and is the host the status probe pings.
 const char *const BUILTIN_OTA_DOMAINS[] = {
-    "mesu.apple.com",           "swscan.apple.com",       "swquery.apple.com",
-    "swdist.apple.com",         "swdownload.apple.com",   "swcdn.apple.com",
-    "updates.cdn-apple.com",    "updates-http.cdn-apple.com", "appldnld.apple.com",
-    "oscdn.apple.com",          "osrecovery.apple.com",   "skl.apple.com",
-    "gdmf.apple.com",           "xp.apple.com",           "gg.apple.com",
-    "gs.apple.com",             "ig.apple.com",           "ns.itunes.apple.com",
-    "configuration.apple.com",  "deviceenrollment.apple.com", "mdmenrollment.apple.com",
-    "iprofiles.apple.com",      "identity.apple.com",     "axm-adm-enroll.apple.com",
-    "axm-adm-mdm.apple.com",    "axm-adm-scep.apple.com", "setup.icloud.com",
-    "vpp.itunes.apple.com",     "humb.apple.com",         "static.ips.apple.com",
-    "tbsc.apple.com",           "sq-device.apple.com",
+    "mesu.apple.com",
+    "swscan.apple.com",
+    "swquery.apple.com",
+    "swdist.apple.com",
+    "swdownload.apple.com",
+    "swcdn.apple.com",
+    "updates.cdn-apple.com",
+    "updates-http.cdn-apple.com",
+    "appldnld.apple.com",
+    "oscdn.apple.com",
+    "osrecovery.apple.com",
+    "skl.apple.com",
+    "gdmf.apple.com",
+    "xp.apple.com",
+    "gg.apple.com",
+    "gs.apple.com",
+    "ig.apple.com",
+    "ns.itunes.apple.com",
+    "configuration.apple.com",
+    "deviceenrollment.apple.com",
+    "mdmenrollment.apple.com",
+    "iprofiles.apple.com",
+    "identity.apple.com",
+    "axm-adm-enroll.apple.com",
+    "axm-adm-mdm.apple.com",
+    "axm-adm-scep.apple.com",
+    "setup.icloud.com",
+    "vpp.itunes.apple.com",
+    "humb.apple.com",
+    "static.ips.apple.com",
+    "tbsc.apple.com",
+    "sq-device.apple.com",
 };
 
 QStringList unique_in_order() {
@@ -37,8 +58,16 @@ QStringList unique_in_order() {
 
 bool is_line_break(char32_t c) {
     switch (c) {
-    case U'\n': case U'\r': case U'\v': case U'\f':
-    case 0x1C: case 0x1D: case 0x1E: case 0x85: case 0x2028: case 0x2029:
+    case U'\n':
+    case U'\r':
+    case U'\v':
+    case U'\f':
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
         return true;
     default:
         return false;
@@ -47,9 +76,24 @@ bool is_line_break(char32_t c) {
 
 bool is_blank(char32_t c) {
     switch (c) {
-    case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
-    case 0x1C: case 0x1D: case 0x1E: case 0x1F: case 0x85: case 0xA0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x1F:
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
         return true;
     default:
         return c >= 0x2000 && c <= 0x200A;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QDateTime>
+#include <QString>
 #include <QStringList>
 
 namespace stillwick {

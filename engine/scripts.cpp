@@ -55,11 +55,11 @@ QString build_block_script(const QString &timestamp, UserId uid) {
             lines << QStringLiteral("launchctl %1 ").arg(QLatin1String(verb)) +
                          gui_target(uid, agent) + QUIET;
     }
-    for (const char *key : {"AutomaticCheckEnabled", "AutomaticDownload",
-                            "AutomaticallyInstallMacOSUpdates", "CriticalUpdateInstall",
-                            "ConfigDataInstall"})
-        lines << QStringLiteral("defaults write %1 %2 -bool false")
-                     .arg(SU_PREFS, QLatin1String(key));
+    for (const char *key :
+         {"AutomaticCheckEnabled", "AutomaticDownload", "AutomaticallyInstallMacOSUpdates",
+          "CriticalUpdateInstall", "ConfigDataInstall"})
+        lines
+            << QStringLiteral("defaults write %1 %2 -bool false").arg(SU_PREFS, QLatin1String(key));
     lines << QStringLiteral("defaults write %1 ScheduleFrequency -int 0").arg(SU_PREFS)
           << QStringLiteral("defaults write %1 CatalogURL -string ").arg(SU_PREFS) +
                  quoted(LOOPBACK_CATALOG_URL)
@@ -93,9 +93,9 @@ QString build_unblock_script(UserId uid) {
         QStringLiteral("awk -v s=%1 -v e=%2 '{ if (!o) { if (index($0, s)) o = 1 } "
                        "else if (index($0, e)) o = 0 } END { exit o }' %3")
             .arg(quoted(MARKER_START), quoted(MARKER_END), hosts);
-    const QString deletion = QStringLiteral("sed -i '' '/%1/,/%2/d' %3")
-                                 .arg(escape_sed_marker(MARKER_START),
-                                      escape_sed_marker(MARKER_END), hosts);
+    const QString deletion =
+        QStringLiteral("sed -i '' '/%1/,/%2/d' %3")
+            .arg(escape_sed_marker(MARKER_START), escape_sed_marker(MARKER_END), hosts);
     QStringList lines;
     lines << guard + QStringLiteral(" && ") + deletion << QStringLiteral("dscacheutil -flushcache")
           << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
@@ -108,10 +108,11 @@ QString build_unblock_script(UserId uid) {
     for (const char *agent :
          {"com.apple.SoftwareUpdate", "com.apple.SoftwareUpdateNotificationManager"})
         lines << QStringLiteral("launchctl enable ") + gui_target(uid, agent) + QUIET;
-    for (const char *key : {"AutomaticCheckEnabled", "AutomaticDownload",
-                            "AutomaticallyInstallMacOSUpdates", "CriticalUpdateInstall",
-                            "ConfigDataInstall"})
-        lines << QStringLiteral("defaults write %1 %2 -bool true").arg(SU_PREFS, QLatin1String(key));
+    for (const char *key :
+         {"AutomaticCheckEnabled", "AutomaticDownload", "AutomaticallyInstallMacOSUpdates",
+          "CriticalUpdateInstall", "ConfigDataInstall"})
+        lines
+            << QStringLiteral("defaults write %1 %2 -bool true").arg(SU_PREFS, QLatin1String(key));
     lines << QStringLiteral("defaults delete %1 ScheduleFrequency").arg(SU_PREFS) + QUIET
           << QStringLiteral("defaults delete %1 CatalogURL").arg(SU_PREFS) + QUIET
           << QStringLiteral("softwareupdate --reset-ignored") + QUIET

@@ -71,10 +71,10 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota) {
         {QStringLiteral("SERIAL"), info.serial, Tone::Value},
         {QStringLiteral("UUID"), info.uuid, Tone::Value},
         {QStringLiteral("CHIP"), chip_text(info), known_chip ? Tone::Good : Tone::Warn},
-        {QStringLiteral("DISK"), or_unknown_disk(info.disk_used) + QStringLiteral(" / ") +
-                                     or_unknown_disk(info.disk_total) + QStringLiteral(" (") +
-                                     or_unknown_disk(info.disk_avail) +
-                                     QStringLiteral(" free)"),
+        {QStringLiteral("DISK"),
+         or_unknown_disk(info.disk_used) + QStringLiteral(" / ") +
+             or_unknown_disk(info.disk_total) + QStringLiteral(" (") +
+             or_unknown_disk(info.disk_avail) + QStringLiteral(" free)"),
          Tone::Value},
     };
 
@@ -82,8 +82,8 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota) {
         check_row(QStringLiteral("HOSTS"), ota.hosts_blocked,
                   QStringLiteral("Blocked (%1 domains)").arg(ota.blocked_domains.size()),
                   QStringLiteral("Not Blocked")),
-        check_row(QStringLiteral("DAEMONS"), all_daemons_disabled(ota),
-                  QStringLiteral("Disabled"), QStringLiteral("Running")),
+        check_row(QStringLiteral("DAEMONS"), all_daemons_disabled(ota), QStringLiteral("Disabled"),
+                  QStringLiteral("Running")),
         check_row(QStringLiteral("AUTO UPDATE"),
                   pref(ota, QStringLiteral("AutomaticCheckEnabled")) == QStringLiteral("0"),
                   QStringLiteral("Off"), QStringLiteral("On")),
@@ -93,23 +93,20 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota) {
 
     switch (ota_verdict(ota)) {
     case Verdict::Blocked:
-        view.verdict = {Verdict::Blocked, QStringLiteral("  OTA BLOCKED  "),
-                        QStringLiteral("\u2705"),
-                        QStringLiteral("OTA Updates are BLOCKED \u2014 Your Mac is protected"),
-                        Tone::Good};
+        view.verdict = {
+            Verdict::Blocked, QStringLiteral("  OTA BLOCKED  "), QStringLiteral("\u2705"),
+            QStringLiteral("OTA Updates are BLOCKED \u2014 Your Mac is protected"), Tone::Good};
         break;
     case Verdict::Partial:
-        view.verdict = {Verdict::Partial, QStringLiteral("  PARTIAL  "),
-                        QStringLiteral("\u26a0\ufe0f"),
-                        QStringLiteral("Partially blocked \u2014 ") + PROBE_HOST +
-                            QStringLiteral(" reachable"),
-                        Tone::Warn};
+        view.verdict = {
+            Verdict::Partial, QStringLiteral("  PARTIAL  "), QStringLiteral("\u26a0\ufe0f"),
+            QStringLiteral("Partially blocked \u2014 ") + PROBE_HOST + QStringLiteral(" reachable"),
+            Tone::Warn};
         break;
     case Verdict::NotBlocked:
-        view.verdict = {Verdict::NotBlocked, QStringLiteral("  NOT BLOCKED  "),
-                        QStringLiteral("\u274c"),
-                        QStringLiteral("OTA Updates are NOT blocked \u2014 Mac can update"),
-                        Tone::Bad};
+        view.verdict = {
+            Verdict::NotBlocked, QStringLiteral("  NOT BLOCKED  "), QStringLiteral("\u274c"),
+            QStringLiteral("OTA Updates are NOT blocked \u2014 Mac can update"), Tone::Bad};
         break;
     }
     return view;

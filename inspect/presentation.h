@@ -9,10 +9,10 @@
 namespace stillwick {
 
 // Row names as shown, in window order; also the keys of the row maps.
-inline const QStringList SYS_FIELDS = {
-    QStringLiteral("MODEL"),  QStringLiteral("macOS"), QStringLiteral("CPU"),
-    QStringLiteral("RAM"),    QStringLiteral("SERIAL"), QStringLiteral("UUID"),
-    QStringLiteral("CHIP"),   QStringLiteral("DISK")};
+inline const QStringList SYS_FIELDS = {QStringLiteral("MODEL"),  QStringLiteral("macOS"),
+                                       QStringLiteral("CPU"),    QStringLiteral("RAM"),
+                                       QStringLiteral("SERIAL"), QStringLiteral("UUID"),
+                                       QStringLiteral("CHIP"),   QStringLiteral("DISK")};
 inline const QStringList OTA_FIELDS = {QStringLiteral("HOSTS"), QStringLiteral("DAEMONS"),
                                        QStringLiteral("AUTO UPDATE"),
                                        QStringLiteral("MESU SERVER")};

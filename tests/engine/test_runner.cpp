@@ -1,0 +1,154 @@
+#include "command_runner.h"
+
+#include <QTest>
+
+using namespace stillwick;
+
+namespace {
+
+// Reads an AppleScript string literal the way AppleScript does: the text
+// between the quotes, with backslash escapes resolved.
+QString read_applescript_literal(const QString &literal) {
+    QString out;
+    for (qsizetype i = 1; i + 1 < literal.size(); ++i) {
+        QChar c = literal[i];
+        if (c == u'\\') {
+            const QChar next = literal[++i];
+            if (next == u'n')
+                c = u'\n';
+            else if (next == u't')
+                c = u'\t';
+            else if (next == u'r')
+                c = u'\r';
+            else
+                c = next;
+        } else if (c == u'"') {
+            return QStringLiteral("<unescaped quote inside the literal>");
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+const QString PREFIX = QStringLiteral("do shell script ");
+const QString SUFFIX = QStringLiteral(" with administrator privileges");
+
+} // namespace
+
+class TestRunner : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exitStatusWithoutOutput() {
+        ProcessRunner runner;
+        const CommandResult r = runner.run(QStringLiteral("exit 3"));
+        QCOMPARE(r.returncode, 3);
+        QCOMPARE(r.stdout, QString());
+        QCOMPARE(r.stderr, QString());
+    }
+
+    void lineEndsBecomeLineFeeds() {
+        ProcessRunner runner;
+        const CommandResult r =
+            runner.run(QStringLiteral("printf 'a\\r\\nb\\rc\\n\\n'; printf 'e\\r\\n' >&2"));
+        QCOMPARE(r.returncode, 0);
+        QCOMPARE(r.stdout, QStringLiteral("a\nb\nc\n\n"));
+        QCOMPARE(r.stderr, QStringLiteral("e\n"));
+    }
+
+    void pipeGivesTheLastStatusAndDiscardsErrors() {
+        ProcessRunner runner;
+        const CommandResult r =
+            runner.run(QStringLiteral("ls /definitely/not/here 2>/dev/null | grep -q anything"));
+        QCOMPARE(r.returncode, 1);
+        QCOMPARE(r.stderr, QString());
+        const CommandResult ok =
+            runner.run(QStringLiteral("echo 'Model Name: Mac' 2>/dev/null | grep 'Model Name'"));
+        QCOMPARE(ok.returncode, 0);
+        QCOMPARE(ok.stdout, QStringLiteral("Model Name: Mac\n"));
+    }
+
+    void signalGivesNegatedNumber() {
+        ProcessRunner runner;
+        QCOMPARE(runner.run(QStringLiteral("kill -TERM $$")).returncode, -15);
+        QCOMPARE(runner.run(QStringLiteral("kill -KILL $$")).returncode, -9);
+    }
+
+    void invalidUtf8IsReplaced() {
+        ProcessRunner runner;
+        const CommandResult r = runner.run(QStringLiteral("printf 'a\\377b'"));
+        QCOMPARE(r.stdout, QStringLiteral("a\ufffdb"));
+    }
+
+    void missingProgramFailsWithAMessage() {
+        const CommandResult r = ProcessRunner::execute(QStringLiteral("stillwick-no-such-program"),
+                                                       {QStringLiteral("-e")});
+        QVERIFY(r.returncode != 0);
+        QVERIFY(r.stderr.contains(QStringLiteral("stillwick-no-such-program")));
+        ProcessRunner runner;
+        const CommandResult shell = runner.run(QStringLiteral("stillwick-no-such-program"));
+        QCOMPARE(shell.returncode, 127);
+    }
+
+    void argumentsReachTheProgramUnchanged() {
+        const QString tricky = QStringLiteral("a \"b\" $HOME `x` 'c'\nd\\n");
+        const CommandResult r =
+            ProcessRunner::execute(QStringLiteral("printf"), {QStringLiteral("%s"), tricky});
+        QCOMPARE(r.returncode, 0);
+        QCOMPARE(r.stdout, tricky);
+    }
+
+    void largeOutputOnBothStreamsDoesNotStall() {
+        // 24 MiB on each stream, written interleaved: a runner that reads one
+        // pipe to its end before the other would wait forever.
+        ProcessRunner runner;
+        const CommandResult r = runner.run(
+            QStringLiteral("i=0; while [ $i -lt 24 ]; do head -c 1048576 /dev/zero | tr '\\0' o; "
+                           "head -c 1048576 /dev/zero | tr '\\0' e >&2; i=$((i+1)); done"));
+        QCOMPARE(r.returncode, 0);
+        QCOMPARE(r.stdout.size(), qsizetype(24) << 20);
+        QCOMPARE(r.stderr.size(), qsizetype(24) << 20);
+        QCOMPARE(r.stdout.count(u'o'), r.stdout.size());
+        QCOMPARE(r.stderr.count(u'e'), r.stderr.size());
+    }
+
+    void applescriptEscaping_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("inside");
+        QTest::newRow("plain body unchanged")
+            << QStringLiteral("sed -i '' '/a/d' '/etc/hosts'\necho 'DONE'")
+            << QStringLiteral("sed -i '' '/a/d' '/etc/hosts'\necho 'DONE'");
+        QTest::newRow("backslash n and a quote") << QStringLiteral("printf 'a\\nb' \"q\"")
+                                                 << QStringLiteral("printf 'a\\\\nb' \\\"q\\\"");
+        QTest::newRow("backslash before a quote")
+            << QStringLiteral("x\\\"y") << QStringLiteral("x\\\\\\\"y");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void applescriptEscaping() {
+        QFETCH(QString, body);
+        QFETCH(QString, inside);
+        QCOMPARE(build_admin_applescript(body), PREFIX + u'"' + inside + u'"' + SUFFIX);
+    }
+
+    void applescriptReadsBackTheBody_data() {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("backslashes") << QStringLiteral("a\\b\\\\c\\");
+        QTest::newRow("quotes") << QStringLiteral("say \"hi\" \"\"");
+        QTest::newRow("escape lookalikes") << QStringLiteral("\\n \\t \\r \\\" \\\\n");
+        QTest::newRow("real line feeds and tabs") << QStringLiteral("one\n\ttwo\nthree\t");
+    }
+
+    void applescriptReadsBackTheBody() {
+        QFETCH(QString, body);
+        const QString script = build_admin_applescript(body);
+        QVERIFY(script.startsWith(PREFIX + u'"'));
+        QVERIFY(script.endsWith(u'"' + SUFFIX));
+        const QString literal =
+            script.mid(PREFIX.size(), script.size() - PREFIX.size() - SUFFIX.size());
+        QCOMPARE(read_applescript_literal(literal), body);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunner)
+#include "test_runner.moc"
