@@ -1,18 +1,37 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 # Each installs what the machine lacks, configures, builds, then runs.
+# `make install` and `make dist` ship what was built.
 
 BUILD_DIR ?= $(CURDIR)/../stillwick-build
 JOBS ?= $(shell (nproc || sysctl -n hw.ncpu) 2>/dev/null || echo 2)
 UNAME := $(shell uname -s)
 
+# Where `make install` puts stillwick-cli (in $(PREFIX)/bin) and, on a Mac,
+# Stillwick.app. DESTDIR, when given, is put in front of both.
+PREFIX ?= /usr/local
+APPDIR ?= /Applications
+
+# Signing and notarising for `make dist`; both stay off unless given.
+SIGN_IDENTITY ?=
+NOTARY_PROFILE ?=
+export SIGN_IDENTITY NOTARY_PROFILE DESTDIR
+
+# CTEST_EXCLUDE: tests to leave out, a CTest regular expression on names.
 ifeq ($(UNAME),Darwin)
 QT_PREFIX = $(shell brew --prefix qt 2>/dev/null)
 CMAKE_EXTRA = -DCMAKE_PREFIX_PATH=$(QT_PREFIX)
+APP_EXE = $(BUILD_DIR)/app/Stillwick.app/Contents/MacOS/Stillwick
+# The sandbox suite needs Linux namespaces; a Mac skips it by name.
+CTEST_EXCLUDE ?= ^sandbox
+DIST_PREREQ = build
 else
 CMAKE_EXTRA =
+APP_EXE = $(BUILD_DIR)/app/stillwick
+CTEST_EXCLUDE ?=
+DIST_PREREQ =
 endif
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test dist install uninstall clean
 
 all: build
 
@@ -26,10 +45,33 @@ build: configure
 	cmake --build "$(BUILD_DIR)" -j $(JOBS)
 
 run: build
-	"$(BUILD_DIR)/app/stillwick"
+	"$(APP_EXE)"
 
 test: build
-	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(JOBS)
+	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
+
+dist: $(DIST_PREREQ)
+ifeq ($(UNAME),Darwin)
+	./packaging/dist.sh "$(BUILD_DIR)"
+else
+	@echo "make dist makes a macOS disk image and needs a Mac (this is $(UNAME))." >&2
+	@exit 1
+endif
+
+# Installs what is built and builds nothing, so that `sudo make install`
+# never compiles or runs Homebrew as root: run `make` first.
+install:
+	@test -f "$(BUILD_DIR)/CMakeCache.txt" || { echo "Nothing is built in $(BUILD_DIR): run make first." >&2; exit 1; }
+	cmake --install "$(BUILD_DIR)" --component cli --prefix "$(PREFIX)"
+ifeq ($(UNAME),Darwin)
+	cmake --install "$(BUILD_DIR)" --component app --prefix "$(APPDIR)"
+endif
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/stillwick-cli"
+ifeq ($(UNAME),Darwin)
+	rm -rf "$(DESTDIR)$(APPDIR)/Stillwick.app"
+endif
 
 clean:
 	rm -rf "$(BUILD_DIR)"
