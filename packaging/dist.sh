@@ -45,22 +45,32 @@ fi
 "$STILLWICK_MACDEPLOYQT" "$@"
 
 # The bundle must load only the Qt inside it: drop search paths that lead
-# back to the build machine's Qt, and refuse to pack a bundle that still
-# names a library outside the system and the bundle.
-for exe in "$app"/Contents/MacOS/*; do
-    otool -l "$exe" | awk '$1 == "cmd" && $2 == "LC_RPATH" { getline; getline; print $2 }' |
+# back to the build machine's Qt from every binary, and refuse to pack a
+# bundle that still names a library outside the system and the bundle.
+find "$app/Contents" -type f \( -perm -u+x -o -name '*.dylib' \) >"$STILLWICK_STAGE/files"
+: >"$STILLWICK_STAGE/machos"
+while read -r file; do
+    if file -b "$file" | grep -q 'Mach-O'; then
+        echo "$file" >>"$STILLWICK_STAGE/machos"
+    fi
+done <"$STILLWICK_STAGE/files"
+while read -r file; do
+    otool -l "$file" | awk '$1 == "cmd" && $2 == "LC_RPATH" { getline; getline; print $2 }' |
         while read -r rpath; do
             case $rpath in
                 @*) ;;
-                *) install_name_tool -delete_rpath "$rpath" "$exe" ;;
+                *) install_name_tool -delete_rpath "$rpath" "$file" ;;
             esac
         done
+done <"$STILLWICK_STAGE/machos"
+for exe in "$app"/Contents/MacOS/*; do
     if ! otool -l "$exe" | grep -q '@executable_path/../Frameworks'; then
         install_name_tool -add_rpath '@executable_path/../Frameworks' "$exe"
     fi
 done
-leaks=$(find "$app/Contents" -type f -perm -u+x -exec otool -L {} + 2>/dev/null |
+leaks=$(while read -r file; do otool -L "$file"; done <"$STILLWICK_STAGE/machos" |
     awk '/^\t/ && $1 !~ /^(@|\/usr\/lib\/|\/System\/)/ { print $1 }' | sort -u)
+rm -f "$STILLWICK_STAGE/files" "$STILLWICK_STAGE/machos"
 if [ -n "$leaks" ]; then
     echo "The bundle still loads libraries from outside itself:" >&2
     echo "$leaks" >&2
