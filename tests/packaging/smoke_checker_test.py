@@ -4,14 +4,20 @@ Argument: the path of check-mac-smoke.py. Each case changes one thing in
 a report as stillwick-cli prints it on an Apple silicon Mac and expects
 the checker's exit status: 0 for a sane Mac, 1 when a check must fail.
 """
+import contextlib
 import copy
+import importlib.util
+import io
 import json
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-CHECKER = sys.argv[1]
+# Loaded in this process: sixteen interpreter starts would cost more than
+# the checks themselves.
+_spec = importlib.util.spec_from_file_location("check_mac_smoke", sys.argv[1])
+checker = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(checker)
 
 INFO = {
     "macos_ver": "14.4.1", "build": "23E224", "product": "macOS",
@@ -82,12 +88,19 @@ def run(name, expected, info, status, diag, raw, folder):
         text = "{ not json" if raw == key else json.dumps(document, ensure_ascii=False, indent=4)
         path.write_text(text, encoding="utf-8")
         paths.append(str(path))
-    result = subprocess.run([sys.executable, CHECKER, *paths], capture_output=True, text=True)
-    if result.returncode != expected:
-        return f"{name}: exit {result.returncode}, expected {expected}\n{result.stderr}"
-    if expected == 1 and "FAIL:" not in result.stderr:
+    status, errors = run_checker(["check-mac-smoke.py", *paths])
+    if status != expected:
+        return f"{name}: exit {status}, expected {expected}\n{errors}"
+    if expected == 1 and "FAIL:" not in errors:
         return f"{name}: failed without naming the check"
     return None
+
+
+def run_checker(argv):
+    errors = io.StringIO()
+    with contextlib.redirect_stderr(errors), contextlib.redirect_stdout(io.StringIO()):
+        status = checker.main(argv)
+    return status, errors.getvalue()
 
 
 def main():
@@ -97,9 +110,9 @@ def main():
             failure = run(*row, folder)
             if failure:
                 failures.append(failure)
-        usage = subprocess.run([sys.executable, CHECKER], capture_output=True, text=True)
-        if usage.returncode != 2:
-            failures.append(f"no arguments: exit {usage.returncode}, expected 2")
+        status, _ = run_checker(["check-mac-smoke.py"])
+        if status != 2:
+            failures.append(f"no arguments: exit {status}, expected 2")
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     sys.exit(1 if failures else 0)
