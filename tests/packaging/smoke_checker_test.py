@@ -15,9 +15,9 @@ from pathlib import Path
 
 # Loaded in this process: sixteen interpreter starts would cost more than
 # the checks themselves.
-_spec = importlib.util.spec_from_file_location("check_mac_smoke", sys.argv[1])
-checker = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(checker)
+_source = importlib.util.spec_from_file_location("check_mac_smoke", sys.argv[1])
+checker = importlib.util.module_from_spec(_source)
+_source.loader.exec_module(checker)
 
 INFO = {
     "macos_ver": "14.4.1", "build": "23E224", "product": "macOS",
