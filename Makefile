@@ -64,6 +64,8 @@ install:
 	@test -f "$(BUILD_DIR)/CMakeCache.txt" || { echo "Nothing is built in $(BUILD_DIR): run make first." >&2; exit 1; }
 	cmake --install "$(BUILD_DIR)" --component cli --prefix "$(PREFIX)"
 ifeq ($(UNAME),Darwin)
+	@# A bundle is replaced whole: files left from an older copy would break its seal.
+	rm -rf "$(DESTDIR)$(APPDIR)/Stillwick.app"
 	cmake --install "$(BUILD_DIR)" --component app --prefix "$(APPDIR)"
 endif
 
