@@ -41,9 +41,8 @@ QString format_info_text(const MacInfo &info) {
 
 QString format_status_text(const OtaStatus &ota) {
     const StatusView view = present_status(MacInfo{}, ota);
-    return rows_text(view.ota_rows, STATUS_NAME_WIDTH) + u'\n' + u'[' +
-           view.verdict.badge_text + QStringLiteral("]\n") + view.verdict.icon + u' ' +
-           view.verdict.status_text + u'\n';
+    return rows_text(view.ota_rows, STATUS_NAME_WIDTH) + u'\n' + u'[' + view.verdict.badge_text +
+           QStringLiteral("]\n") + view.verdict.icon + u' ' + view.verdict.status_text + u'\n';
 }
 
 QString format_diagnostics_text(const DiagnosticsReport &report) {

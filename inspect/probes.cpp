@@ -158,8 +158,8 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     info.model = or_fallback(trimmed_out(QStringLiteral("sysctl -n hw.model") + QUIET), UNKNOWN);
     info.model_name =
         report_value(hardware + QStringLiteral(" | grep 'Model Name'")).value_or(info.model);
-    info.cpu = or_fallback(trimmed_out(QStringLiteral("sysctl -n machdep.cpu.brand_string") + QUIET),
-                           UNKNOWN);
+    info.cpu = or_fallback(
+        trimmed_out(QStringLiteral("sysctl -n machdep.cpu.brand_string") + QUIET), UNKNOWN);
 
     QString memsize = runner.run(QStringLiteral("sysctl -n hw.memsize") + QUIET).stdout;
     if (memsize.isEmpty())
@@ -167,12 +167,14 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     const std::optional<std::int64_t> bytes = parse_whole_number(trimmed_text(memsize));
     info.ram = bytes ? QString::number(floor_gib(*bytes)) + QStringLiteral(" GB") : UNKNOWN;
 
-    info.serial = report_value(hardware + QStringLiteral(" | grep 'Serial Number'")).value_or(UNKNOWN);
+    info.serial =
+        report_value(hardware + QStringLiteral(" | grep 'Serial Number'")).value_or(UNKNOWN);
     info.has_t2 = runner.run(QStringLiteral("system_profiler SPiBridgeDataType") + QUIET)
                       .stdout.contains(QStringLiteral("T2"));
     info.apple_silicon = info.cpu.contains(QStringLiteral("Apple"));
 
-    const QString disk = runner.run(QStringLiteral("df -h /") + QUIET + QStringLiteral(" | tail -1")).stdout;
+    const QString disk =
+        runner.run(QStringLiteral("df -h /") + QUIET + QStringLiteral(" | tail -1")).stdout;
     const QStringList fields = split_blank_fields(disk);
     if (fields.size() >= 4) {
         info.disk_total = fields[1];
@@ -180,7 +182,8 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
         info.disk_avail = fields[3];
     }
 
-    info.uuid = report_value(hardware + QStringLiteral(" | grep 'Hardware UUID'")).value_or(UNKNOWN);
+    info.uuid =
+        report_value(hardware + QStringLiteral(" | grep 'Hardware UUID'")).value_or(UNKNOWN);
     return info;
 }
 
@@ -190,11 +193,10 @@ DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_pa
 
     const bool blocked = hosts_contains_block(hosts_path);
     const qsizetype count = get_blocked_domains(hosts_path).size();
-    report.results << check_line(blocked, QStringLiteral(" /etc/hosts: ") +
-                                              (blocked ? QStringLiteral("Blocked")
-                                                       : QStringLiteral("Not blocked")) +
-                                              QStringLiteral(" (") + QString::number(count) +
-                                              QStringLiteral(" domains)"));
+    report.results << check_line(
+        blocked, QStringLiteral(" /etc/hosts: ") +
+                     (blocked ? QStringLiteral("Blocked") : QStringLiteral("Not blocked")) +
+                     QStringLiteral(" (") + QString::number(count) + QStringLiteral(" domains)"));
 
     // The resolver the Mac's programs use, which reads /etc/hosts; tools that
     // ask DNS servers directly would never see the block.
@@ -203,20 +205,19 @@ DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_pa
     const bool unresolved = lookup.returncode != 0 || trimmed_text(lookup.stdout).isEmpty() ||
                             lookup.stdout.contains(QStringLiteral("0.0.0.0")) ||
                             lookup.stdout.contains(QStringLiteral("127.0.0.1"));
-    report.results << check_line(unresolved, QStringLiteral(" DNS ") + PROBE_HOST +
-                                                 QStringLiteral(": ") +
-                                                 (unresolved ? QStringLiteral("Blocked")
-                                                             : QStringLiteral("Resolves")));
+    report.results << check_line(
+        unresolved, QStringLiteral(" DNS ") + PROBE_HOST + QStringLiteral(": ") +
+                        (unresolved ? QStringLiteral("Blocked") : QStringLiteral("Resolves")));
 
     const bool unreachable = !ping_reached_server(runner.run(ping_command()));
-    report.results << check_line(unreachable, QStringLiteral(" Ping ") + PROBE_HOST +
-                                                  QStringLiteral(": ") +
-                                                  (unreachable ? QStringLiteral("Blocked")
-                                                               : QStringLiteral("Reachable")));
+    report.results << check_line(
+        unreachable, QStringLiteral(" Ping ") + PROBE_HOST + QStringLiteral(": ") +
+                         (unreachable ? QStringLiteral("Blocked") : QStringLiteral("Reachable")));
 
-    const QString catalog = trimmed_text(
-        runner.run(QStringLiteral("defaults read ") + SU_PREFS + QStringLiteral(" CatalogURL") + QUIET)
-            .stdout);
+    const QString catalog = trimmed_text(runner
+                                             .run(QStringLiteral("defaults read ") + SU_PREFS +
+                                                  QStringLiteral(" CatalogURL") + QUIET)
+                                             .stdout);
     if (catalog.contains(QStringLiteral("127.0.0.1")))
         report.results << PASS + QStringLiteral(" CatalogURL: Redirected to localhost");
     else if (!catalog.isEmpty())
@@ -224,10 +225,11 @@ DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_pa
     else
         report.results << FAIL + QStringLiteral(" CatalogURL: Default (Apple)");
 
-    const bool auto_off = trimmed_text(runner.run(auto_check_command()).stdout) == QStringLiteral("0");
-    report.results << check_line(auto_off, QStringLiteral(" AutoCheck: ") +
-                                               (auto_off ? QStringLiteral("Off")
-                                                         : QStringLiteral("On")));
+    const bool auto_off =
+        trimmed_text(runner.run(auto_check_command()).stdout) == QStringLiteral("0");
+    report.results << check_line(auto_off,
+                                 QStringLiteral(" AutoCheck: ") +
+                                     (auto_off ? QStringLiteral("Off") : QStringLiteral("On")));
 
     // QFileInfo follows symbolic links, so a dangling link counts as no backup.
     if (QFileInfo::exists(backup_path))

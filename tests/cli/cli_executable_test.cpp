@@ -35,7 +35,8 @@ class CliExecutableTest : public QObject {
             return {};
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"),
-                   tools.path() + u':' + env.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
+                   tools.path() + u':' +
+                       env.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(STILLWICK_CLI_PATH), args);
@@ -84,8 +85,10 @@ private Q_SLOTS:
             << QStringLiteral("all-fail")
             << QStringList{QStringLiteral("MODEL      Unknown"),
                            QStringLiteral("macOS      macOS %1 (Unknown)"),
-                           QStringLiteral("CPU        Unknown"), QStringLiteral("RAM        0 GB"),
-                           QStringLiteral("SERIAL     Unknown"), QStringLiteral("UUID       Unknown"),
+                           QStringLiteral("CPU        Unknown"),
+                           QStringLiteral("RAM        0 GB"),
+                           QStringLiteral("SERIAL     Unknown"),
+                           QStringLiteral("UUID       Unknown"),
                            QStringLiteral("CHIP       N/A"),
                            QStringLiteral("DISK       ? / ? (? free)")};
     }
@@ -101,11 +104,12 @@ private Q_SLOTS:
     }
 
     void info_json_from_the_tools() {
-        const Outcome outcome =
-            launch(QStringLiteral("apple-silicon"), {QStringLiteral("--json"), QStringLiteral("info")});
+        const Outcome outcome = launch(QStringLiteral("apple-silicon"),
+                                       {QStringLiteral("--json"), QStringLiteral("info")});
         QCOMPARE(outcome.status, 0);
         const QJsonObject object = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
-        QCOMPARE(object.value(QStringLiteral("model")).toString(), QStringLiteral("MacBookPro18,3"));
+        QCOMPARE(object.value(QStringLiteral("model")).toString(),
+                 QStringLiteral("MacBookPro18,3"));
         QCOMPARE(object.value(QStringLiteral("ram")).toString(), QStringLiteral("32 GB"));
         QCOMPARE(object.value(QStringLiteral("apple_silicon")), QJsonValue(true));
         QCOMPARE(object.value(QStringLiteral("has_t2")), QJsonValue(false));
@@ -119,17 +123,18 @@ private Q_SLOTS:
             QSKIP("this machine's hosts file holds a block section");
         const Outcome outcome = launch(QStringLiteral("apple-silicon"), {QStringLiteral("status")});
         QCOMPARE(outcome.status, 0);
-        QCOMPARE(outcome.out, QStringLiteral("HOSTS        Not Blocked\n"
-                                             "DAEMONS      Running\n"
-                                             "AUTO UPDATE  On\n"
-                                             "MESU SERVER  Reachable\n"
-                                             "\n"
-                                             "[  NOT BLOCKED  ]\n"
-                                             "\u274c OTA Updates are NOT blocked \u2014 Mac can update\n"));
+        QCOMPARE(outcome.out,
+                 QStringLiteral("HOSTS        Not Blocked\n"
+                                "DAEMONS      Running\n"
+                                "AUTO UPDATE  On\n"
+                                "MESU SERVER  Reachable\n"
+                                "\n"
+                                "[  NOT BLOCKED  ]\n"
+                                "\u274c OTA Updates are NOT blocked \u2014 Mac can update\n"));
         check_platform_note(outcome);
 
-        const Outcome json =
-            launch(QStringLiteral("intel-t2"), {QStringLiteral("status"), QStringLiteral("--json")});
+        const Outcome json = launch(QStringLiteral("intel-t2"),
+                                    {QStringLiteral("status"), QStringLiteral("--json")});
         QCOMPARE(json.status, 0);
         const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(object.value(QStringLiteral("verdict")).toString(), QStringLiteral("not blocked"));
@@ -196,7 +201,8 @@ private Q_SLOTS:
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
         QCOMPARE(block.status, 0);
         const QRegularExpressionMatch stamp =
-            QRegularExpression(QStringLiteral("# Added on (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)"))
+            QRegularExpression(
+                QStringLiteral("# Added on (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)"))
                 .match(block.out);
         QVERIFY(stamp.hasMatch());
         const QDateTime when =

@@ -58,8 +58,8 @@ class CliTest : public QObject {
         return path;
     }
 
-    Run run(FakeRunner &runner, const QStringList &args, bool blocked = true,
-            bool on_macos = true, bool backup = true) {
+    Run run(FakeRunner &runner, const QStringList &args, bool blocked = true, bool on_macos = true,
+            bool backup = true) {
         CliContext context{
             .runner = runner,
             .hosts_path = blocked ? blocked_hosts_ : plain_hosts_,
@@ -95,8 +95,8 @@ private Q_SLOTS:
         QTest::newRow("status --json") << words("status --json") << CliCommand::Status << true;
         QTest::newRow("--json before") << words("--json diagnose") << CliCommand::Diagnose << true;
         QTest::newRow("script block") << words("script block") << CliCommand::ScriptBlock << false;
-        QTest::newRow("script unblock") << words("script unblock") << CliCommand::ScriptUnblock
-                                        << false;
+        QTest::newRow("script unblock")
+            << words("script unblock") << CliCommand::ScriptUnblock << false;
         QTest::newRow("--help") << words("--help") << CliCommand::Help << false;
         QTest::newRow("-h after a command") << words("status -h") << CliCommand::Help << false;
         QTest::newRow("nothing") << QStringList() << CliCommand::Invalid << false;
@@ -107,8 +107,8 @@ private Q_SLOTS:
         QTest::newRow("unknown script") << words("script reboot") << CliCommand::Invalid << false;
         QTest::newRow("script with extra word")
             << words("script block now") << CliCommand::Invalid << false;
-        QTest::newRow("script as json") << words("script block --json") << CliCommand::Invalid
-                                        << false;
+        QTest::newRow("script as json")
+            << words("script block --json") << CliCommand::Invalid << false;
         QTest::newRow("case matters") << words("INFO") << CliCommand::Invalid << false;
     }
 
@@ -122,9 +122,9 @@ private Q_SLOTS:
     }
 
     void refused_arguments_print_usage_on_stderr() {
-        for (const QStringList &args : {QStringList{QStringLiteral("bogus")},
-                                        QStringList{QStringLiteral("info"), QStringLiteral("--x")},
-                                        QStringList()}) {
+        for (const QStringList &args :
+             {QStringList{QStringLiteral("bogus")},
+              QStringList{QStringLiteral("info"), QStringLiteral("--x")}, QStringList()}) {
             FakeRunner runner;
             const Run result = run(runner, args, true, false);
             QCOMPARE(result.status, 2);
@@ -214,33 +214,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("machine");
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<QString>("text");
-        QTest::newRow("blocked") << QStringLiteral("intel-t2") << true
-                                 << QStringLiteral(
-                                        "HOSTS        Blocked (32 domains)\n"
-                                        "DAEMONS      Disabled\n"
-                                        "AUTO UPDATE  Off\n"
-                                        "MESU SERVER  Blocked\n"
-                                        "\n"
-                                        "[  OTA BLOCKED  ]\n"
-                                        "\u2705 OTA Updates are BLOCKED \u2014 Your Mac is protected\n");
-        QTest::newRow("partial") << QStringLiteral("intel-no-t2") << true
-                                 << QStringLiteral(
-                                        "HOSTS        Blocked (32 domains)\n"
-                                        "DAEMONS      Running\n"
-                                        "AUTO UPDATE  On\n"
-                                        "MESU SERVER  Reachable\n"
-                                        "\n"
-                                        "[  PARTIAL  ]\n"
-                                        "\u26a0\ufe0f Partially blocked \u2014 mesu.apple.com reachable\n");
-        QTest::newRow("not blocked") << QStringLiteral("apple-silicon") << false
-                                     << QStringLiteral(
-                                            "HOSTS        Not Blocked\n"
-                                            "DAEMONS      Running\n"
-                                            "AUTO UPDATE  On\n"
-                                            "MESU SERVER  Reachable\n"
-                                            "\n"
-                                            "[  NOT BLOCKED  ]\n"
-                                            "\u274c OTA Updates are NOT blocked \u2014 Mac can update\n");
+        QTest::newRow("blocked")
+            << QStringLiteral("intel-t2") << true
+            << QStringLiteral("HOSTS        Blocked (32 domains)\n"
+                              "DAEMONS      Disabled\n"
+                              "AUTO UPDATE  Off\n"
+                              "MESU SERVER  Blocked\n"
+                              "\n"
+                              "[  OTA BLOCKED  ]\n"
+                              "\u2705 OTA Updates are BLOCKED \u2014 Your Mac is protected\n");
+        QTest::newRow("partial")
+            << QStringLiteral("intel-no-t2") << true
+            << QStringLiteral("HOSTS        Blocked (32 domains)\n"
+                              "DAEMONS      Running\n"
+                              "AUTO UPDATE  On\n"
+                              "MESU SERVER  Reachable\n"
+                              "\n"
+                              "[  PARTIAL  ]\n"
+                              "\u26a0\ufe0f Partially blocked \u2014 mesu.apple.com reachable\n");
+        QTest::newRow("not blocked")
+            << QStringLiteral("apple-silicon") << false
+            << QStringLiteral("HOSTS        Not Blocked\n"
+                              "DAEMONS      Running\n"
+                              "AUTO UPDATE  On\n"
+                              "MESU SERVER  Reachable\n"
+                              "\n"
+                              "[  NOT BLOCKED  ]\n"
+                              "\u274c OTA Updates are NOT blocked \u2014 Mac can update\n");
     }
 
     void status_text() {
@@ -260,8 +260,8 @@ private Q_SLOTS:
         QTest::newRow("blocked") << QStringLiteral("intel-t2") << true << QStringLiteral("blocked");
         QTest::newRow("partial") << QStringLiteral("intel-no-t2") << true
                                  << QStringLiteral("partial");
-        QTest::newRow("not blocked") << QStringLiteral("apple-silicon") << false
-                                     << QStringLiteral("not blocked");
+        QTest::newRow("not blocked")
+            << QStringLiteral("apple-silicon") << false << QStringLiteral("not blocked");
     }
 
     void status_json() {
@@ -269,7 +269,8 @@ private Q_SLOTS:
         QFETCH(bool, blocked);
         FakeRunner runner;
         testing::prepare_machine(runner, machine);
-        const Run result = run(runner, {QStringLiteral("--json"), QStringLiteral("status")}, blocked);
+        const Run result =
+            run(runner, {QStringLiteral("--json"), QStringLiteral("status")}, blocked);
         QCOMPARE(result.status, 0);
         const QJsonObject object = parse_object(result.out);
         QCOMPARE(sorted_keys(object),
@@ -340,7 +341,8 @@ private Q_SLOTS:
 
     void scripts_are_the_ones_handed_to_the_prompt() {
         FakeRunner runner;
-        const Run block = run(runner, {QStringLiteral("script"), QStringLiteral("block")}, true, false);
+        const Run block =
+            run(runner, {QStringLiteral("script"), QStringLiteral("block")}, true, false);
         QCOMPARE(block.status, 0);
         QCOMPARE(block.out,
                  build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502).trimmed() + u'\n');

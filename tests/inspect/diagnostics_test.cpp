@@ -15,8 +15,9 @@ const QString LOOKUP = QStringLiteral("dscacheutil -q host -a name mesu.apple.co
 const QString PING = QStringLiteral("ping -c 1 -W 2 mesu.apple.com 2>/dev/null");
 const QString CATALOG = QStringLiteral(
     "defaults read /Library/Preferences/com.apple.SoftwareUpdate CatalogURL 2>/dev/null");
-const QString AUTO_CHECK = QStringLiteral(
-    "defaults read /Library/Preferences/com.apple.SoftwareUpdate AutomaticCheckEnabled 2>/dev/null");
+const QString AUTO_CHECK =
+    QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate "
+                   "AutomaticCheckEnabled 2>/dev/null");
 
 const QString HOSTS_OK = QStringLiteral("\u2705 /etc/hosts: Blocked (32 domains)");
 const QString DNS_OK = QStringLiteral("\u2705 DNS mesu.apple.com: Blocked");
@@ -77,20 +78,26 @@ private Q_SLOTS:
                            QStringLiteral("\u274c DNS mesu.apple.com: Resolves"),
                            QStringLiteral("\u274c Ping mesu.apple.com: Reachable"),
                            QStringLiteral("\u274c CatalogURL: Default (Apple)"),
-                           QStringLiteral("\u274c AutoCheck: On"), BACKUP_OK};
+                           QStringLiteral("\u274c AutoCheck: On"),
+                           BACKUP_OK};
         QTest::newRow("older intel without T2")
             << QStringLiteral("intel-no-t2") << true
-            << QStringList{HOSTS_OK, QStringLiteral("\u274c DNS mesu.apple.com: Resolves"),
+            << QStringList{HOSTS_OK,
+                           QStringLiteral("\u274c DNS mesu.apple.com: Resolves"),
                            QStringLiteral("\u274c Ping mesu.apple.com: Reachable"),
                            QStringLiteral("\u26a0\ufe0f CatalogURL: https://swscan.example.org/"
                                           "content/catalogs/others/index-10.15.merged-1.sucatalog"),
-                           QStringLiteral("\u274c AutoCheck: On"), BACKUP_OK};
+                           QStringLiteral("\u274c AutoCheck: On"),
+                           BACKUP_OK};
         // Failed lookups and pings count as blocked.
         QTest::newRow("every command fails")
             << QStringLiteral("all-fail") << false
-            << QStringList{QStringLiteral("\u274c /etc/hosts: Not blocked (0 domains)"), DNS_OK,
-                           PING_OK, QStringLiteral("\u274c CatalogURL: Default (Apple)"),
-                           QStringLiteral("\u274c AutoCheck: On"), BACKUP_OK};
+            << QStringList{QStringLiteral("\u274c /etc/hosts: Not blocked (0 domains)"),
+                           DNS_OK,
+                           PING_OK,
+                           QStringLiteral("\u274c CatalogURL: Default (Apple)"),
+                           QStringLiteral("\u274c AutoCheck: On"),
+                           BACKUP_OK};
     }
 
     void recorded_machines() {
@@ -150,11 +157,11 @@ private Q_SLOTS:
         QTest::newRow("not found: blank lines") << 0 << QStringLiteral("\n\n") << DNS_OK;
         QTest::newRow("failing exit status, whatever printed")
             << 1 << QStringLiteral("ip_address: 17.253.53.207\n") << DNS_OK;
-        QTest::newRow("resolves")
-            << 0
-            << QStringLiteral("name: mesu.g.aaplimg.com\nalias: mesu.apple.com\n"
-                              "ip_address: 17.253.53.207\n\n")
-            << QStringLiteral("\u274c DNS mesu.apple.com: Resolves");
+        QTest::newRow("resolves") << 0
+                                  << QStringLiteral(
+                                         "name: mesu.g.aaplimg.com\nalias: mesu.apple.com\n"
+                                         "ip_address: 17.253.53.207\n\n")
+                                  << QStringLiteral("\u274c DNS mesu.apple.com: Resolves");
         QTest::newRow("resolves to IPv6 only")
             << 0 << QStringLiteral("name: mesu.g.aaplimg.com\nipv6_address: 2620:149:a44::7\n")
             << QStringLiteral("\u274c DNS mesu.apple.com: Resolves");
@@ -174,7 +181,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::newRow("reply naming 0.0.0.0")
             << 0 << QStringLiteral("PING mesu.apple.com (0.0.0.0): 56 data bytes\n") << PING_OK;
-        QTest::newRow("no reply") << 2 << QStringLiteral("PING mesu.g.aaplimg.com (17.253.53.207)\n")
+        QTest::newRow("no reply") << 2
+                                  << QStringLiteral("PING mesu.g.aaplimg.com (17.253.53.207)\n")
                                   << PING_OK;
         QTest::newRow("reply from the server")
             << 0 << QStringLiteral("PING mesu.g.aaplimg.com (17.253.53.207): 56 data bytes\n")
@@ -227,8 +235,8 @@ private Q_SLOTS:
         QTest::newRow("zero and line feed") << QStringLiteral("0\n") << AUTO_OK;
         QTest::newRow("empty") << QString() << QStringLiteral("\u274c AutoCheck: On");
         QTest::newRow("one") << QStringLiteral("1\n") << QStringLiteral("\u274c AutoCheck: On");
-        QTest::newRow("not exactly zero") << QStringLiteral("00\n")
-                                          << QStringLiteral("\u274c AutoCheck: On");
+        QTest::newRow("not exactly zero")
+            << QStringLiteral("00\n") << QStringLiteral("\u274c AutoCheck: On");
     }
 
     void auto_check() {
@@ -241,9 +249,9 @@ private Q_SLOTS:
     void hosts_line_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
-        QTest::newRow("one entry") << MARKER_START + QStringLiteral("\n0.0.0.0 mesu.apple.com\n") +
-                                          MARKER_END + u'\n'
-                                   << QStringLiteral("\u2705 /etc/hosts: Blocked (1 domains)");
+        QTest::newRow("one entry")
+            << MARKER_START + QStringLiteral("\n0.0.0.0 mesu.apple.com\n") + MARKER_END + u'\n'
+            << QStringLiteral("\u2705 /etc/hosts: Blocked (1 domains)");
         QTest::newRow("empty section") << MARKER_START + u'\n' + MARKER_END + u'\n'
                                        << QStringLiteral("\u2705 /etc/hosts: Blocked (0 domains)");
         QTest::newRow("no section") << QStringLiteral("127.0.0.1 localhost\n")

@@ -31,7 +31,8 @@ inline QList<ToolCall> recorded_tool_calls() {
          QStringLiteral("-buildVersion")},
         {QStringLiteral("sw_vers-productName"), QStringLiteral("sw_vers"),
          QStringLiteral("-productName")},
-        {QStringLiteral("sysctl-hw.model"), QStringLiteral("sysctl"), QStringLiteral("-n hw.model")},
+        {QStringLiteral("sysctl-hw.model"), QStringLiteral("sysctl"),
+         QStringLiteral("-n hw.model")},
         {QStringLiteral("sysctl-machdep.cpu.brand_string"), QStringLiteral("sysctl"),
          QStringLiteral("-n machdep.cpu.brand_string")},
         {QStringLiteral("sysctl-hw.memsize"), QStringLiteral("sysctl"),
@@ -46,7 +47,8 @@ inline QList<ToolCall> recorded_tool_calls() {
         {QStringLiteral("launchctl-com.apple.mobileassetd"), QStringLiteral("launchctl"),
          QStringLiteral("print system/com.apple.mobileassetd")},
         {QStringLiteral("defaults-AutomaticCheckEnabled"), QStringLiteral("defaults"),
-         QStringLiteral("read /Library/Preferences/com.apple.SoftwareUpdate AutomaticCheckEnabled")},
+         QStringLiteral(
+             "read /Library/Preferences/com.apple.SoftwareUpdate AutomaticCheckEnabled")},
         {QStringLiteral("defaults-CatalogURL"), QStringLiteral("defaults"),
          QStringLiteral("read /Library/Preferences/com.apple.SoftwareUpdate CatalogURL")},
         {QStringLiteral("ping"), QStringLiteral("ping"), QStringLiteral("-c 1 -W 2 ") + PROBE_HOST},
@@ -81,9 +83,8 @@ inline QHash<QString, Recording> load_machine(const QString &machine) {
     }
     QHash<QString, Recording> recordings;
     for (const ToolCall &call : recorded_tool_calls())
-        recordings.insert(call.key,
-                          {read_text(dir + u'/' + call.key + QStringLiteral(".out")),
-                           statuses.value(call.key, 0)});
+        recordings.insert(call.key, {read_text(dir + u'/' + call.key + QStringLiteral(".out")),
+                                     statuses.value(call.key, 0)});
     return recordings;
 }
 
@@ -141,8 +142,9 @@ inline bool write_stand_in_tools(const QString &dir, const QString &machine) {
         QFile file(dir + u'/' + it.key());
         if (!file.open(QIODevice::WriteOnly))
             return false;
-        const QString script = QStringLiteral("#!/bin/sh\ncase \"$*\" in\n") + it.value() +
-                               QStringLiteral("  *) echo \"unexpected: $*\" >&2; exit 64 ;;\nesac\n");
+        const QString script =
+            QStringLiteral("#!/bin/sh\ncase \"$*\" in\n") + it.value() +
+            QStringLiteral("  *) echo \"unexpected: $*\" >&2; exit 64 ;;\nesac\n");
         file.write(script.toUtf8());
         file.close();
         if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser))
@@ -156,8 +158,9 @@ inline bool write_stand_in_tools(const QString &dir, const QString &machine) {
 inline QString mac_hosts_text(bool blocked) {
     QString text = read_text(QStringLiteral(STILLWICK_TEST_DATA "/macs/hosts/mac-default"));
     if (blocked)
-        text += u'\n' + build_hosts_block(QStringLiteral("2026-03-01 09:15:00"))
-                            .replace(QStringLiteral("\\n"), QStringLiteral("\n")) +
+        text += u'\n' +
+                build_hosts_block(QStringLiteral("2026-03-01 09:15:00"))
+                    .replace(QStringLiteral("\\n"), QStringLiteral("\n")) +
                 u'\n';
     return text;
 }

@@ -127,9 +127,8 @@ private Q_SLOTS:
         QFETCH(MacInfo, expected);
         FakeRunner runner;
         testing::prepare_machine(runner, machine);
-        const QString version = expected.macos_ver == QStringLiteral("Unknown")
-                                    ? QString()
-                                    : expected.macos_ver;
+        const QString version =
+            expected.macos_ver == QStringLiteral("Unknown") ? QString() : expected.macos_ver;
         compare_info(get_mac_info(runner, version), expected);
     }
 
@@ -145,10 +144,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("ram");
         QTest::newRow("8 GiB") << QStringLiteral("8589934592\n") << QStringLiteral("8 GB");
-        QTest::newRow("one byte short of 1 GiB") << QStringLiteral("1073741823\n")
-                                                 << QStringLiteral("0 GB");
-        QTest::newRow("not 10^9 bytes per GB") << QStringLiteral("2000000000")
-                                               << QStringLiteral("1 GB");
+        QTest::newRow("one byte short of 1 GiB")
+            << QStringLiteral("1073741823\n") << QStringLiteral("0 GB");
+        QTest::newRow("not 10^9 bytes per GB")
+            << QStringLiteral("2000000000") << QStringLiteral("1 GB");
         QTest::newRow("empty output") << QString() << QStringLiteral("0 GB");
         QTest::newRow("lone line feed") << QStringLiteral("\n") << QStringLiteral("Unknown");
         QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("Unknown");
@@ -159,31 +158,30 @@ private Q_SLOTS:
             << QStringLiteral("\u00a017179869184\u3000") << QStringLiteral("16 GB");
         QTest::newRow("plus sign") << QStringLiteral("+5368709120") << QStringLiteral("5 GB");
         QTest::newRow("minus one rounds down") << QStringLiteral("-1") << QStringLiteral("-1 GB");
-        QTest::newRow("minus 1 GiB exactly") << QStringLiteral("-1073741824")
-                                             << QStringLiteral("-1 GB");
-        QTest::newRow("just below minus 1 GiB") << QStringLiteral("-1073741825")
-                                                << QStringLiteral("-2 GB");
-        QTest::newRow("largest 64-bit") << QStringLiteral("9223372036854775807")
-                                        << QStringLiteral("8589934591 GB");
-        QTest::newRow("smallest 64-bit") << QStringLiteral("-9223372036854775808")
-                                         << QStringLiteral("-8589934592 GB");
-        QTest::newRow("beyond 64 bits") << QStringLiteral("9223372036854775808")
-                                        << QStringLiteral("Unknown");
-        QTest::newRow("far beyond 64 bits") << QStringLiteral("123456789012345678901234567890")
-                                            << QStringLiteral("Unknown");
+        QTest::newRow("minus 1 GiB exactly")
+            << QStringLiteral("-1073741824") << QStringLiteral("-1 GB");
+        QTest::newRow("just below minus 1 GiB")
+            << QStringLiteral("-1073741825") << QStringLiteral("-2 GB");
+        QTest::newRow("largest 64-bit")
+            << QStringLiteral("9223372036854775807") << QStringLiteral("8589934591 GB");
+        QTest::newRow("smallest 64-bit")
+            << QStringLiteral("-9223372036854775808") << QStringLiteral("-8589934592 GB");
+        QTest::newRow("beyond 64 bits")
+            << QStringLiteral("9223372036854775808") << QStringLiteral("Unknown");
+        QTest::newRow("far beyond 64 bits")
+            << QStringLiteral("123456789012345678901234567890") << QStringLiteral("Unknown");
         QTest::newRow("hexadecimal") << QStringLiteral("0x10") << QStringLiteral("Unknown");
         QTest::newRow("exponent") << QStringLiteral("1e9") << QStringLiteral("Unknown");
         QTest::newRow("inner blank") << QStringLiteral(" 1 2") << QStringLiteral("Unknown");
-        QTest::newRow("digit separator") << QStringLiteral("1_073_741_824")
-                                         << QStringLiteral("Unknown");
-        QTest::newRow("decimal point") << QStringLiteral("8589934592.0")
-                                       << QStringLiteral("Unknown");
+        QTest::newRow("digit separator")
+            << QStringLiteral("1_073_741_824") << QStringLiteral("Unknown");
+        QTest::newRow("decimal point")
+            << QStringLiteral("8589934592.0") << QStringLiteral("Unknown");
         QTest::newRow("sign alone") << QStringLiteral("-") << QStringLiteral("Unknown");
         QTest::newRow("two signs") << QStringLiteral("+-5") << QStringLiteral("Unknown");
-        QTest::newRow("non-ASCII digits") << QStringLiteral("\u0661\u0662")
-                                          << QStringLiteral("Unknown");
-        QTest::newRow("leading zeros") << QStringLiteral("0008589934592")
-                                       << QStringLiteral("8 GB");
+        QTest::newRow("non-ASCII digits")
+            << QStringLiteral("\u0661\u0662") << QStringLiteral("Unknown");
+        QTest::newRow("leading zeros") << QStringLiteral("0008589934592") << QStringLiteral("8 GB");
     }
 
     void ram() {
@@ -202,8 +200,8 @@ private Q_SLOTS:
         QTest::newRow("two lines: the second wins")
             << QStringLiteral("      Model Name: MacBook Air\n      Model Name: Mac Studio\n")
             << QStringLiteral("Mac Studio");
-        QTest::newRow("only blanks after the colon") << QStringLiteral("Model Name:   \n")
-                                                     << QString();
+        QTest::newRow("only blanks after the colon")
+            << QStringLiteral("Model Name:   \n") << QString();
         QTest::newRow("blanks only") << QStringLiteral("  \n") << QString();
         QTest::newRow("no colon") << QStringLiteral("  Mac Pro \n") << QStringLiteral("Mac Pro");
     }
@@ -260,11 +258,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("nine fields")
-            << QStringLiteral("/dev/disk3s1s1   460Gi    10Gi   212Gi     5%  404167 2221534760    0%   /\n")
-            << QStringList{QStringLiteral("460Gi"), QStringLiteral("10Gi"), QStringLiteral("212Gi")};
+            << QStringLiteral(
+                   "/dev/disk3s1s1   460Gi    10Gi   212Gi     5%  404167 2221534760    0%   /\n")
+            << QStringList{QStringLiteral("460Gi"), QStringLiteral("10Gi"),
+                           QStringLiteral("212Gi")};
         QTest::newRow("exactly four fields, tabs")
             << QStringLiteral("\t/dev/disk1\t1.8Ti\t1.2Ti\t600Gi\t")
-            << QStringList{QStringLiteral("1.8Ti"), QStringLiteral("1.2Ti"), QStringLiteral("600Gi")};
+            << QStringList{QStringLiteral("1.8Ti"), QStringLiteral("1.2Ti"),
+                           QStringLiteral("600Gi")};
         QTest::newRow("three fields") << QStringLiteral("/dev/disk1 460Gi 10Gi\n") << QStringList();
         QTest::newRow("empty") << QString() << QStringList();
         QTest::newRow("blanks only") << QStringLiteral("   \n") << QStringList();
@@ -318,16 +319,16 @@ private Q_SLOTS:
         const QString white = QStringLiteral(
             "\u0009\u000a\u000b\u000c\u000d\u0020\u0085\u00a0\u1680\u2000\u2001\u2002\u2003"
             "\u2004\u2005\u2006\u2007\u2008\u2009\u200a\u2028\u2029\u202f\u205f\u3000");
-        QTest::newRow("all white space") << white + QStringLiteral("x y") + white
-                                         << QStringLiteral("x y");
+        QTest::newRow("all white space")
+            << white + QStringLiteral("x y") + white << QStringLiteral("x y");
         // ...and nothing else does, however blank it looks.
-        QTest::newRow("zero width space") << QStringLiteral("\u200bx\u200b")
-                                          << QStringLiteral("\u200bx\u200b");
+        QTest::newRow("zero width space")
+            << QStringLiteral("\u200bx\u200b") << QStringLiteral("\u200bx\u200b");
         QTest::newRow("byte order mark") << QStringLiteral("\ufeffx") << QStringLiteral("\ufeffx");
-        QTest::newRow("information separator") << QStringLiteral("\u001cx\u001f")
-                                               << QStringLiteral("\u001cx\u001f");
-        QTest::newRow("mongolian vowel separator") << QStringLiteral("\u180ex")
-                                                   << QStringLiteral("\u180ex");
+        QTest::newRow("information separator")
+            << QStringLiteral("\u001cx\u001f") << QStringLiteral("\u001cx\u001f");
+        QTest::newRow("mongolian vowel separator")
+            << QStringLiteral("\u180ex") << QStringLiteral("\u180ex");
     }
 
     void trimmed_text() {

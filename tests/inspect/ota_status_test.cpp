@@ -12,9 +12,11 @@ namespace {
 
 const QString LAUNCHCTL_SU =
     QStringLiteral("launchctl print system/com.apple.softwareupdated 2>/dev/null");
-const QString LAUNCHCTL_MA = QStringLiteral("launchctl print system/com.apple.mobileassetd 2>/dev/null");
-const QString AUTO_CHECK = QStringLiteral(
-    "defaults read /Library/Preferences/com.apple.SoftwareUpdate AutomaticCheckEnabled 2>/dev/null");
+const QString LAUNCHCTL_MA =
+    QStringLiteral("launchctl print system/com.apple.mobileassetd 2>/dev/null");
+const QString AUTO_CHECK =
+    QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate "
+                   "AutomaticCheckEnabled 2>/dev/null");
 const QString PING = QStringLiteral("ping -c 1 -W 2 mesu.apple.com 2>/dev/null");
 
 using Pairs = std::vector<std::pair<QString, QString>>;
@@ -59,14 +61,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reachable");
 
         // Blocked: the ping reply names 0.0.0.0, so the exit status 0 does not count.
-        QTest::newRow("intel with T2") << QStringLiteral("intel-t2") << true << APPLE_OTA_DOMAINS
-                                       << QStringList{QStringLiteral("disabled"),
-                                                      QStringLiteral("disabled")}
-                                       << QStringLiteral("0") << false;
-        QTest::newRow("apple silicon") << QStringLiteral("apple-silicon") << false << QStringList()
-                                       << QStringList{QStringLiteral("enabled"),
-                                                      QStringLiteral("enabled")}
-                                       << QStringLiteral("1") << true;
+        QTest::newRow("intel with T2")
+            << QStringLiteral("intel-t2") << true << APPLE_OTA_DOMAINS
+            << QStringList{QStringLiteral("disabled"), QStringLiteral("disabled")}
+            << QStringLiteral("0") << false;
+        QTest::newRow("apple silicon")
+            << QStringLiteral("apple-silicon") << false << QStringList()
+            << QStringList{QStringLiteral("enabled"), QStringLiteral("enabled")}
+            << QStringLiteral("1") << true;
         QTest::newRow("older intel without T2")
             << QStringLiteral("intel-no-t2") << true << APPLE_OTA_DOMAINS
             << QStringList{QStringLiteral("disabled"), QStringLiteral("enabled")} << QString()
@@ -88,8 +90,8 @@ private Q_SLOTS:
 
         QCOMPARE(status.hosts_blocked, blocked);
         QTEST(status.blocked_domains, "domains");
-        QVERIFY(status.daemons == daemons(qPrintable(daemon_states[0]),
-                                          qPrintable(daemon_states[1])));
+        QVERIFY(status.daemons ==
+                daemons(qPrintable(daemon_states[0]), qPrintable(daemon_states[1])));
         QFETCH(QString, auto_check);
         QVERIFY(status.prefs == prefs(auto_check));
         QTEST(status.mesu_reachable, "reachable");
@@ -108,9 +110,9 @@ private Q_SLOTS:
         FakeRunner runner;
         runner.answer(LAUNCHCTL_SU, {0, QString(), {}});
         // A full service description with a failing exit status is not loaded.
-        runner.answer(LAUNCHCTL_MA,
-                      {113, QStringLiteral("system/com.apple.mobileassetd = {\n\tstate = running\n}\n"),
-                       {}});
+        runner.answer(
+            LAUNCHCTL_MA,
+            {113, QStringLiteral("system/com.apple.mobileassetd = {\n\tstate = running\n}\n"), {}});
         const OtaStatus status = get_ota_status(runner, dir_.filePath(QStringLiteral("absent")));
         QVERIFY(status.daemons == daemons("enabled", "disabled"));
     }
