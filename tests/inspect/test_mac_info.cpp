@@ -348,4 +348,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(MacInfoTest)
-#include "mac_info_test.moc"
+#include "test_mac_info.moc"

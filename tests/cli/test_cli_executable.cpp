@@ -213,4 +213,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(CliExecutableTest)
-#include "cli_executable_test.moc"
+#include "test_cli_executable.moc"

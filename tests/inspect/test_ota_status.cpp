@@ -164,4 +164,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(OtaStatusTest)
-#include "ota_status_test.moc"
+#include "test_ota_status.moc"

@@ -376,4 +376,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(CliTest)
-#include "cli_test.moc"
+#include "test_cli.moc"

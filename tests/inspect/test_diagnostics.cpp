@@ -274,4 +274,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(DiagnosticsTest)
-#include "diagnostics_test.moc"
+#include "test_diagnostics.moc"
