@@ -1,0 +1,152 @@
+#include "cli.h"
+
+#include "output.h"
+#include "probes.h"
+
+#include <QtGlobal>
+#include <cstring>
+#include <sys/utsname.h>
+
+namespace stillwick {
+namespace {
+
+CliRequest refused(const QString &why) {
+    return {CliCommand::Invalid, false, why};
+}
+
+CliCommand probe_command(const QString &word) {
+    if (word == QStringLiteral("info"))
+        return CliCommand::Info;
+    if (word == QStringLiteral("status"))
+        return CliCommand::Status;
+    if (word == QStringLiteral("diagnose"))
+        return CliCommand::Diagnose;
+    return CliCommand::Invalid;
+}
+
+} // namespace
+
+CliRequest parse_cli_args(const QStringList &args) {
+    bool help = false;
+    bool json = false;
+    QStringList words;
+    QString bad_option;
+    for (const QString &arg : args) {
+        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
+            help = true;
+        else if (arg == QStringLiteral("--json"))
+            json = true;
+        else if (arg.startsWith(u'-') && arg.size() > 1) {
+            if (bad_option.isEmpty())
+                bad_option = arg;
+        } else
+            words << arg;
+    }
+    if (help)
+        return {CliCommand::Help, json, {}};
+    if (!bad_option.isEmpty())
+        return refused(QStringLiteral("unknown option '%1'").arg(bad_option));
+    if (words.isEmpty())
+        return refused(QStringLiteral("no command given"));
+
+    const QString &command = words.first();
+    if (command == QStringLiteral("script")) {
+        if (words.size() < 2)
+            return refused(QStringLiteral("script needs 'block' or 'unblock'"));
+        if (words.size() > 2)
+            return refused(QStringLiteral("unexpected argument '%1'").arg(words[2]));
+        if (json)
+            return refused(QStringLiteral("--json does not apply to script"));
+        if (words[1] == QStringLiteral("block"))
+            return {CliCommand::ScriptBlock, false, {}};
+        if (words[1] == QStringLiteral("unblock"))
+            return {CliCommand::ScriptUnblock, false, {}};
+        return refused(QStringLiteral("unknown script '%1'").arg(words[1]));
+    }
+
+    const CliCommand probe = probe_command(command);
+    if (probe == CliCommand::Invalid)
+        return refused(QStringLiteral("unknown command '%1'").arg(command));
+    if (words.size() > 1)
+        return refused(QStringLiteral("unexpected argument '%1'").arg(words[1]));
+    return {probe, json, {}};
+}
+
+QString cli_usage() {
+    return QStringLiteral(
+        "Usage: stillwick-cli [--json] info | status | diagnose\n"
+        "       stillwick-cli script block | unblock\n"
+        "       stillwick-cli --help\n"
+        "\n"
+        "Shows what Stillwick sees on this Mac. It changes nothing.\n"
+        "\n"
+        "  info            the system facts: model, macOS, CPU, RAM, serial, UUID, chip, disk\n"
+        "  status          the blocking status and its verdict\n"
+        "  diagnose        the six checks of the block; exit status 1 when any does not pass\n"
+        "  script block    print the script that Block OTA runs as root\n"
+        "  script unblock  print the script that Unblock OTA runs as root\n"
+        "  --json          print one JSON object instead of text (info, status, diagnose)\n"
+        "  --help          print this help\n");
+}
+
+int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTextStream &err) {
+    const CliRequest request = parse_cli_args(args);
+    switch (request.command) {
+    case CliCommand::Invalid:
+        err << "stillwick-cli: " << request.error << "\n\n" << cli_usage();
+        err.flush();
+        return 2;
+    case CliCommand::Help:
+        out << cli_usage();
+        out.flush();
+        return 0;
+    case CliCommand::ScriptBlock:
+        // The same text the window hands to the password prompt.
+        out << build_block_script(format_block_timestamp(context.clock()), context.uid).trimmed()
+            << '\n';
+        out.flush();
+        return 0;
+    case CliCommand::ScriptUnblock:
+        out << build_unblock_script(context.uid).trimmed() << '\n';
+        out.flush();
+        return 0;
+    case CliCommand::Info:
+    case CliCommand::Status:
+    case CliCommand::Diagnose:
+        break;
+    }
+
+    if (!context.on_macos) {
+        err << "stillwick-cli: this system is not macOS; the results below describe no Mac.\n";
+        err.flush();
+    }
+
+    int status = 0;
+    QString text;
+    if (request.command == CliCommand::Info) {
+        const MacInfo info = get_mac_info(context.runner, context.os_product_version);
+        text = request.json ? json_text(info_json(info)) : format_info_text(info);
+    } else if (request.command == CliCommand::Status) {
+        const OtaStatus ota = get_ota_status(context.runner, context.hosts_path);
+        text = request.json ? json_text(status_json(ota)) : format_status_text(ota);
+    } else {
+        const DiagnosticsReport report =
+            run_diagnostics(context.runner, context.hosts_path, context.backup_path);
+        text = request.json ? json_text(diagnostics_json(report)) : format_diagnostics_text(report);
+        status = report.ok ? 0 : 1;
+    }
+    out << text;
+    out.flush();
+    return status;
+}
+
+bool running_on_macos() {
+#ifdef Q_OS_MACOS
+    struct utsname name {};
+    return ::uname(&name) == 0 && std::strcmp(name.sysname, "Darwin") == 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace stillwick

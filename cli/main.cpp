@@ -1,0 +1,25 @@
+#include "cli.h"
+#include "probes.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    stillwick::ProcessRunner runner;
+    stillwick::CliContext context{
+        .runner = runner,
+        .hosts_path = stillwick::HOSTS_FILE,
+        .backup_path = stillwick::HOSTS_BACKUP,
+        .os_product_version = stillwick::platform_product_version(),
+        .clock = [] { return QDateTime::currentDateTime(); },
+        .uid = stillwick::current_user_id(),
+        .on_macos = stillwick::running_on_macos(),
+    };
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return stillwick::run_cli(QCoreApplication::arguments().mid(1), context, out, err);
+}

@@ -1,0 +1,379 @@
+#include "cli.h"
+#include "fake_runner.h"
+#include "mac_fixtures.h"
+#include "output.h"
+#include "probes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace stillwick;
+using stillwick::testing::FakeRunner;
+
+Q_DECLARE_METATYPE(stillwick::CliCommand)
+
+namespace {
+
+const QDateTime NOW(QDate(2026, 3, 1), QTime(9, 15, 7));
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QJsonObject parse_object(const QString &text) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return {};
+    return doc.object();
+}
+
+QStringList sorted_keys(const QJsonObject &object) {
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString blocked_hosts_;
+    QString plain_hosts_;
+    QString backup_;
+
+    QString write_file(const QString &name, const QString &text) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(text.toUtf8());
+        return path;
+    }
+
+    Run run(FakeRunner &runner, const QStringList &args, bool blocked = true, bool on_macos = true,
+            bool backup = true) {
+        CliContext context{
+            .runner = runner,
+            .hosts_path = blocked ? blocked_hosts_ : plain_hosts_,
+            .backup_path = backup ? backup_ : dir_.filePath(QStringLiteral("none")),
+            .os_product_version = QStringLiteral("14.5"),
+            .clock = [] { return NOW; },
+            .uid = 502,
+            .on_macos = on_macos,
+        };
+        Run result;
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        result.status = run_cli(args, context, out, err);
+        return result;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        blocked_hosts_ = write_file(QStringLiteral("hosts-blocked"), testing::mac_hosts_text(true));
+        plain_hosts_ = write_file(QStringLiteral("hosts-plain"), testing::mac_hosts_text(false));
+        backup_ = write_file(QStringLiteral("backup"), testing::mac_hosts_text(false));
+    }
+
+    void parsing_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<CliCommand>("command");
+        QTest::addColumn<bool>("json");
+        const auto words = [](const char *text) {
+            return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+        };
+        QTest::newRow("info") << words("info") << CliCommand::Info << false;
+        QTest::newRow("status --json") << words("status --json") << CliCommand::Status << true;
+        QTest::newRow("--json before") << words("--json diagnose") << CliCommand::Diagnose << true;
+        QTest::newRow("script block") << words("script block") << CliCommand::ScriptBlock << false;
+        QTest::newRow("script unblock")
+            << words("script unblock") << CliCommand::ScriptUnblock << false;
+        QTest::newRow("--help") << words("--help") << CliCommand::Help << false;
+        QTest::newRow("-h after a command") << words("status -h") << CliCommand::Help << false;
+        QTest::newRow("nothing") << QStringList() << CliCommand::Invalid << false;
+        QTest::newRow("unknown command") << words("block") << CliCommand::Invalid << false;
+        QTest::newRow("unknown option") << words("info --verbose") << CliCommand::Invalid << false;
+        QTest::newRow("extra word") << words("info status") << CliCommand::Invalid << false;
+        QTest::newRow("script alone") << words("script") << CliCommand::Invalid << false;
+        QTest::newRow("unknown script") << words("script reboot") << CliCommand::Invalid << false;
+        QTest::newRow("script with extra word")
+            << words("script block now") << CliCommand::Invalid << false;
+        QTest::newRow("script as json")
+            << words("script block --json") << CliCommand::Invalid << false;
+        QTest::newRow("case matters") << words("INFO") << CliCommand::Invalid << false;
+    }
+
+    void parsing() {
+        QFETCH(QStringList, args);
+        QFETCH(CliCommand, command);
+        const CliRequest request = parse_cli_args(args);
+        QCOMPARE(request.command, command);
+        QTEST(request.json, "json");
+        QCOMPARE(request.error.isEmpty(), command != CliCommand::Invalid);
+    }
+
+    void refused_arguments_print_usage_on_stderr() {
+        for (const QStringList &args :
+             {QStringList{QStringLiteral("bogus")},
+              QStringList{QStringLiteral("info"), QStringLiteral("--x")}, QStringList()}) {
+            FakeRunner runner;
+            const Run result = run(runner, args, true, false);
+            QCOMPARE(result.status, 2);
+            QVERIFY(result.out.isEmpty());
+            QVERIFY(result.err.startsWith(QStringLiteral("stillwick-cli: ")));
+            QVERIFY(result.err.endsWith(cli_usage()));
+            QVERIFY(runner.calls().isEmpty());
+        }
+    }
+
+    void help_prints_usage() {
+        FakeRunner runner;
+        const Run result = run(runner, {QStringLiteral("--help")}, true, false);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, cli_usage());
+        QVERIFY(result.err.isEmpty());
+        QVERIFY(runner.calls().isEmpty());
+    }
+
+    void info_text() {
+        FakeRunner runner;
+        testing::prepare_machine(runner, QStringLiteral("intel-t2"));
+        const Run result = run(runner, {QStringLiteral("info")});
+        QCOMPARE(result.status, 0);
+        QVERIFY(result.err.isEmpty());
+        QCOMPARE(result.out, QStringLiteral("MODEL      MacBook Pro\n"
+                                            "macOS      macOS 14.5 (20G1427)\n"
+                                            "CPU        Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz\n"
+                                            "RAM        16 GB\n"
+                                            "SERIAL     C02ZK1ABMD6T\n"
+                                            "UUID       6B1F2C3D-4E5F-5A6B-8C7D-9E0F1A2B3C4D\n"
+                                            "CHIP       T2 Security Chip\n"
+                                            "DISK       15Gi / 466Gi (289Gi free)\n"));
+    }
+
+    void info_text_without_disk() {
+        FakeRunner runner;
+        testing::prepare_machine(runner, QStringLiteral("all-fail"));
+        const Run result = run(runner, {QStringLiteral("info")});
+        QVERIFY(result.out.contains(QStringLiteral("\nCHIP       N/A\n")));
+        QVERIFY(result.out.endsWith(QStringLiteral("\nDISK       ? / ? (? free)\n")));
+    }
+
+    void info_json_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::newRow("apple silicon") << QStringLiteral("apple-silicon");
+        QTest::newRow("every command fails") << QStringLiteral("all-fail");
+    }
+
+    void info_json() {
+        QFETCH(QString, machine);
+        FakeRunner runner;
+        testing::prepare_machine(runner, machine);
+        const Run result = run(runner, {QStringLiteral("info"), QStringLiteral("--json")});
+        QCOMPARE(result.status, 0);
+        const QJsonObject object = parse_object(result.out);
+        QCOMPARE(sorted_keys(object),
+                 (QStringList{QStringLiteral("apple_silicon"), QStringLiteral("build"),
+                              QStringLiteral("cpu"), QStringLiteral("disk_avail"),
+                              QStringLiteral("disk_total"), QStringLiteral("disk_used"),
+                              QStringLiteral("has_t2"), QStringLiteral("macos_ver"),
+                              QStringLiteral("model"), QStringLiteral("model_name"),
+                              QStringLiteral("product"), QStringLiteral("ram"),
+                              QStringLiteral("serial"), QStringLiteral("uuid")}));
+        FakeRunner again;
+        testing::prepare_machine(again, machine);
+        const MacInfo info = get_mac_info(again, QStringLiteral("14.5"));
+        QCOMPARE(object.value(QStringLiteral("macos_ver")).toString(), info.macos_ver);
+        QCOMPARE(object.value(QStringLiteral("ram")).toString(), info.ram);
+        QCOMPARE(object.value(QStringLiteral("cpu")).toString(), info.cpu);
+        QCOMPARE(object.value(QStringLiteral("has_t2")), QJsonValue(info.has_t2));
+        QCOMPARE(object.value(QStringLiteral("apple_silicon")), QJsonValue(info.apple_silicon));
+        for (const char *key : {"disk_total", "disk_used", "disk_avail"}) {
+            const QJsonValue value = object.value(QLatin1String(key));
+            if (machine == QStringLiteral("all-fail"))
+                QVERIFY2(value.isNull(), key);
+            else
+                QVERIFY2(value.isString() && !value.toString().isEmpty(), key);
+        }
+        if (machine == QStringLiteral("apple-silicon")) {
+            QCOMPARE(object.value(QStringLiteral("disk_used")).toString(), QStringLiteral("10Gi"));
+            QCOMPARE(object.value(QStringLiteral("apple_silicon")), QJsonValue(true));
+        }
+    }
+
+    void status_text_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blocked")
+            << QStringLiteral("intel-t2") << true
+            << QStringLiteral("HOSTS        Blocked (32 domains)\n"
+                              "DAEMONS      Disabled\n"
+                              "AUTO UPDATE  Off\n"
+                              "MESU SERVER  Blocked\n"
+                              "\n"
+                              "[  OTA BLOCKED  ]\n"
+                              "\u2705 OTA Updates are BLOCKED \u2014 Your Mac is protected\n");
+        QTest::newRow("partial")
+            << QStringLiteral("intel-no-t2") << true
+            << QStringLiteral("HOSTS        Blocked (32 domains)\n"
+                              "DAEMONS      Running\n"
+                              "AUTO UPDATE  On\n"
+                              "MESU SERVER  Reachable\n"
+                              "\n"
+                              "[  PARTIAL  ]\n"
+                              "\u26a0\ufe0f Partially blocked \u2014 mesu.apple.com reachable\n");
+        QTest::newRow("not blocked")
+            << QStringLiteral("apple-silicon") << false
+            << QStringLiteral("HOSTS        Not Blocked\n"
+                              "DAEMONS      Running\n"
+                              "AUTO UPDATE  On\n"
+                              "MESU SERVER  Reachable\n"
+                              "\n"
+                              "[  NOT BLOCKED  ]\n"
+                              "\u274c OTA Updates are NOT blocked \u2014 Mac can update\n");
+    }
+
+    void status_text() {
+        QFETCH(QString, machine);
+        QFETCH(bool, blocked);
+        FakeRunner runner;
+        testing::prepare_machine(runner, machine);
+        const Run result = run(runner, {QStringLiteral("status")}, blocked);
+        QCOMPARE(result.status, 0);
+        QTEST(result.out, "text");
+    }
+
+    void status_json_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("blocked") << QStringLiteral("intel-t2") << true << QStringLiteral("blocked");
+        QTest::newRow("partial") << QStringLiteral("intel-no-t2") << true
+                                 << QStringLiteral("partial");
+        QTest::newRow("not blocked")
+            << QStringLiteral("apple-silicon") << false << QStringLiteral("not blocked");
+    }
+
+    void status_json() {
+        QFETCH(QString, machine);
+        QFETCH(bool, blocked);
+        FakeRunner runner;
+        testing::prepare_machine(runner, machine);
+        const Run result =
+            run(runner, {QStringLiteral("--json"), QStringLiteral("status")}, blocked);
+        QCOMPARE(result.status, 0);
+        const QJsonObject object = parse_object(result.out);
+        QCOMPARE(sorted_keys(object),
+                 (QStringList{QStringLiteral("blocked_domains"), QStringLiteral("daemons"),
+                              QStringLiteral("hosts_blocked"), QStringLiteral("mesu_reachable"),
+                              QStringLiteral("prefs"), QStringLiteral("verdict")}));
+        QTEST(object.value(QStringLiteral("verdict")).toString(), "verdict");
+        QCOMPARE(object.value(QStringLiteral("hosts_blocked")).toBool(), blocked);
+        QCOMPARE(object.value(QStringLiteral("blocked_domains")).toArray().toVariantList(),
+                 blocked ? QJsonArray::fromStringList(APPLE_OTA_DOMAINS).toVariantList()
+                         : QVariantList());
+
+        FakeRunner again;
+        testing::prepare_machine(again, machine);
+        const OtaStatus ota = get_ota_status(again, blocked ? blocked_hosts_ : plain_hosts_);
+        const QJsonObject daemons = object.value(QStringLiteral("daemons")).toObject();
+        QCOMPARE(daemons.size(), 2);
+        for (const auto &[label, state] : ota.daemons)
+            QCOMPARE(daemons.value(label).toString(), state);
+        const QJsonObject prefs = object.value(QStringLiteral("prefs")).toObject();
+        QCOMPARE(prefs.size(), 1);
+        QCOMPARE(prefs.value(QStringLiteral("AutomaticCheckEnabled")).toString(),
+                 ota.prefs.front().second);
+        QCOMPARE(object.value(QStringLiteral("mesu_reachable")), QJsonValue(ota.mesu_reachable));
+    }
+
+    void diagnose_exit_status_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<int>("status");
+        QTest::newRow("all pass") << QStringLiteral("intel-t2") << true << 0;
+        QTest::newRow("only the backup missing") << QStringLiteral("intel-t2") << false << 1;
+        QTest::newRow("nothing blocked") << QStringLiteral("apple-silicon") << true << 1;
+    }
+
+    void diagnose_exit_status() {
+        QFETCH(QString, machine);
+        QFETCH(bool, backup);
+        QFETCH(int, status);
+        for (bool json : {false, true}) {
+            FakeRunner runner;
+            testing::prepare_machine(runner, machine);
+            QStringList args{QStringLiteral("diagnose")};
+            if (json)
+                args << QStringLiteral("--json");
+            const Run result = run(runner, args, true, true, backup);
+            QCOMPARE(result.status, status);
+
+            FakeRunner again;
+            testing::prepare_machine(again, machine);
+            const DiagnosticsReport report = run_diagnostics(
+                again, blocked_hosts_, backup ? backup_ : dir_.filePath(QStringLiteral("none")));
+            if (!json) {
+                QCOMPARE(result.out, report.message + u'\n');
+                continue;
+            }
+            const QJsonObject object = parse_object(result.out);
+            QCOMPARE(sorted_keys(object),
+                     (QStringList{QStringLiteral("message"), QStringLiteral("ok"),
+                                  QStringLiteral("report"), QStringLiteral("results")}));
+            QCOMPARE(object.value(QStringLiteral("ok")), QJsonValue(status == 0));
+            QCOMPARE(object.value(QStringLiteral("results")).toArray(),
+                     QJsonArray::fromStringList(report.results));
+            QCOMPARE(object.value(QStringLiteral("report")).toString(), report.report);
+            QCOMPARE(object.value(QStringLiteral("message")).toString(), report.message);
+        }
+    }
+
+    void scripts_are_the_ones_handed_to_the_prompt() {
+        FakeRunner runner;
+        const Run block =
+            run(runner, {QStringLiteral("script"), QStringLiteral("block")}, true, false);
+        QCOMPARE(block.status, 0);
+        QCOMPARE(block.out,
+                 build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502).trimmed() + u'\n');
+        QVERIFY(block.out.contains(QStringLiteral("# Added on 2026-03-01 09:15:07")));
+        QVERIFY(block.out.contains(QStringLiteral("gui/502/com.apple.SoftwareUpdate")));
+        QVERIFY(block.out.endsWith(QStringLiteral("echo 'DONE'\n")));
+
+        const Run unblock =
+            run(runner, {QStringLiteral("script"), QStringLiteral("unblock")}, true, false);
+        QCOMPARE(unblock.status, 0);
+        QCOMPARE(unblock.out, build_unblock_script(502).trimmed() + u'\n');
+        QVERIFY(unblock.out.contains(QStringLiteral("gui/502/")));
+        QVERIFY(runner.calls().isEmpty());
+        QVERIFY(runner.root_calls().isEmpty());
+    }
+
+    void off_macos_says_so_first() {
+        for (const char *command : {"info", "status", "diagnose"}) {
+            FakeRunner runner;
+            testing::prepare_machine(runner, QStringLiteral("intel-t2"));
+            const Run off = run(runner, {QLatin1String(command)}, true, false);
+            QCOMPARE(off.err.count(u'\n'), 1);
+            QVERIFY2(off.err.contains(QStringLiteral("describe no Mac")), qPrintable(off.err));
+            QVERIFY(!off.out.isEmpty());
+
+            FakeRunner mac;
+            testing::prepare_machine(mac, QStringLiteral("intel-t2"));
+            QVERIFY(run(mac, {QLatin1String(command)}, true, true).err.isEmpty());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "test_cli.moc"

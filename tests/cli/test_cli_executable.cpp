@@ -1,0 +1,216 @@
+// Runs the built stillwick-cli as a user would, with stand-in macOS tools
+// first on PATH that answer from the recorded Macs.
+
+#include "cli.h"
+#include "mac_fixtures.h"
+#include "probes.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace stillwick;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class CliExecutableTest : public QObject {
+    Q_OBJECT
+
+    Outcome launch(const QString &machine, const QStringList &args) {
+        QTemporaryDir tools;
+        if (!tools.isValid() || !testing::write_stand_in_tools(tools.path(), machine))
+            return {};
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   tools.path() + u':' +
+                       env.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(STILLWICK_CLI_PATH), args);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // Off macOS every probing command opens with the one-line note; on a Mac
+    // there is nothing on the error stream.
+    static void check_platform_note(const Outcome &outcome) {
+        if (running_on_macos()) {
+            QVERIFY(outcome.err.isEmpty());
+        } else {
+            QCOMPARE(outcome.err.count(u'\n'), 1);
+            QVERIFY(outcome.err.contains(QStringLiteral("describe no Mac")));
+        }
+    }
+
+private Q_SLOTS:
+    void info_from_the_tools_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("intel with T2")
+            << QStringLiteral("intel-t2")
+            << QStringList{QStringLiteral("MODEL      MacBook Pro"),
+                           QStringLiteral("macOS      macOS %1 (20G1427)"),
+                           QStringLiteral("CPU        Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz"),
+                           QStringLiteral("RAM        16 GB"),
+                           QStringLiteral("SERIAL     C02ZK1ABMD6T"),
+                           QStringLiteral("UUID       6B1F2C3D-4E5F-5A6B-8C7D-9E0F1A2B3C4D"),
+                           QStringLiteral("CHIP       T2 Security Chip"),
+                           QStringLiteral("DISK       15Gi / 466Gi (289Gi free)")};
+        QTest::newRow("older intel without T2")
+            << QStringLiteral("intel-no-t2")
+            << QStringList{QStringLiteral("MODEL      iMac"),
+                           QStringLiteral("macOS      Mac OS X %1 (19H2026)"),
+                           QStringLiteral("CPU        Intel(R) Core(TM) i5-7600K CPU @ 3.80GHz"),
+                           QStringLiteral("RAM        8 GB"),
+                           QStringLiteral("SERIAL     D25VX0ABJ1GJ"),
+                           QStringLiteral("UUID       A0B1C2D3-E4F5-4607-8819-2A3B4C5D6E7F"),
+                           QStringLiteral("CHIP       N/A"),
+                           QStringLiteral("DISK       11Gi / 932Gi (640Gi free)")};
+        QTest::newRow("every command fails")
+            << QStringLiteral("all-fail")
+            << QStringList{QStringLiteral("MODEL      Unknown"),
+                           QStringLiteral("macOS      macOS %1 (Unknown)"),
+                           QStringLiteral("CPU        Unknown"),
+                           QStringLiteral("RAM        0 GB"),
+                           QStringLiteral("SERIAL     Unknown"),
+                           QStringLiteral("UUID       Unknown"),
+                           QStringLiteral("CHIP       N/A"),
+                           QStringLiteral("DISK       ? / ? (? free)")};
+    }
+
+    void info_from_the_tools() {
+        QFETCH(QString, machine);
+        QFETCH(QStringList, rows);
+        const Outcome outcome = launch(machine, {QStringLiteral("info")});
+        QCOMPARE(outcome.status, 0);
+        rows[1] = rows[1].arg(platform_product_version());
+        QCOMPARE(outcome.out, rows.join(u'\n') + u'\n');
+        check_platform_note(outcome);
+    }
+
+    void info_json_from_the_tools() {
+        const Outcome outcome = launch(QStringLiteral("apple-silicon"),
+                                       {QStringLiteral("--json"), QStringLiteral("info")});
+        QCOMPARE(outcome.status, 0);
+        const QJsonObject object = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
+        QCOMPARE(object.value(QStringLiteral("model")).toString(),
+                 QStringLiteral("MacBookPro18,3"));
+        QCOMPARE(object.value(QStringLiteral("ram")).toString(), QStringLiteral("32 GB"));
+        QCOMPARE(object.value(QStringLiteral("apple_silicon")), QJsonValue(true));
+        QCOMPARE(object.value(QStringLiteral("has_t2")), QJsonValue(false));
+        QCOMPARE(object.value(QStringLiteral("disk_avail")).toString(), QStringLiteral("212Gi"));
+        check_platform_note(outcome);
+    }
+
+    // The hosts file is the machine's own, which holds no block section here.
+    void status_from_the_tools() {
+        if (hosts_contains_block())
+            QSKIP("this machine's hosts file holds a block section");
+        const Outcome outcome = launch(QStringLiteral("apple-silicon"), {QStringLiteral("status")});
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out,
+                 QStringLiteral("HOSTS        Not Blocked\n"
+                                "DAEMONS      Running\n"
+                                "AUTO UPDATE  On\n"
+                                "MESU SERVER  Reachable\n"
+                                "\n"
+                                "[  NOT BLOCKED  ]\n"
+                                "\u274c OTA Updates are NOT blocked \u2014 Mac can update\n"));
+        check_platform_note(outcome);
+
+        const Outcome json = launch(QStringLiteral("intel-t2"),
+                                    {QStringLiteral("status"), QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(object.value(QStringLiteral("verdict")).toString(), QStringLiteral("not blocked"));
+        QCOMPARE(object.value(QStringLiteral("daemons"))
+                     .toObject()
+                     .value(QStringLiteral("com.apple.softwareupdated"))
+                     .toString(),
+                 QStringLiteral("disabled"));
+        QCOMPARE(object.value(QStringLiteral("prefs"))
+                     .toObject()
+                     .value(QStringLiteral("AutomaticCheckEnabled"))
+                     .toString(),
+                 QStringLiteral("0"));
+        QCOMPARE(object.value(QStringLiteral("mesu_reachable")), QJsonValue(false));
+    }
+
+    void diagnose_reports_failures_with_status_1() {
+        if (hosts_contains_block())
+            QSKIP("this machine's hosts file holds a block section");
+        const Outcome outcome = launch(QStringLiteral("intel-t2"), {QStringLiteral("diagnose")});
+        QCOMPARE(outcome.status, 1);
+        const QStringList lines = outcome.out.split(u'\n');
+        QCOMPARE(lines.size(), 9); // headline, empty line, six checks, final line feed
+        QCOMPARE(lines[0], QStringLiteral("\u26a0\ufe0f SOME CHECKS FAILED"));
+        QCOMPARE(lines[1], QString());
+        QCOMPARE(lines[2], QStringLiteral("\u274c /etc/hosts: Not blocked (0 domains)"));
+        QCOMPARE(lines[3], QStringLiteral("\u2705 DNS mesu.apple.com: Blocked"));
+        QCOMPARE(lines[4], QStringLiteral("\u2705 Ping mesu.apple.com: Blocked"));
+        QCOMPARE(lines[5], QStringLiteral("\u2705 CatalogURL: Redirected to localhost"));
+        QCOMPARE(lines[6], QStringLiteral("\u2705 AutoCheck: Off"));
+        check_platform_note(outcome);
+    }
+
+    void refuses_unknown_words_with_status_2() {
+        for (const QStringList &args :
+             {QStringList{QStringLiteral("block")}, QStringList{QStringLiteral("--force")},
+              QStringList{QStringLiteral("info"), QStringLiteral("--yes")}, QStringList()}) {
+            const Outcome outcome = launch(QStringLiteral("intel-t2"), args);
+            QCOMPARE(outcome.status, 2);
+            QVERIFY(outcome.out.isEmpty());
+            QVERIFY(outcome.err.contains(QStringLiteral("Usage: stillwick-cli")));
+        }
+    }
+
+    void help_prints_usage_with_status_0() {
+        const Outcome outcome = launch(QStringLiteral("intel-t2"), {QStringLiteral("--help")});
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, cli_usage());
+        QVERIFY(outcome.err.isEmpty());
+    }
+
+    void scripts_print_what_would_run_as_root() {
+        const UserId uid = static_cast<UserId>(::getuid());
+        const Outcome unblock = launch(QStringLiteral("all-fail"),
+                                       {QStringLiteral("script"), QStringLiteral("unblock")});
+        QCOMPARE(unblock.status, 0);
+        QCOMPARE(unblock.out, build_unblock_script(uid).trimmed() + u'\n');
+
+        // The block script carries the time it was printed; any second while
+        // the process ran is right.
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const Outcome block =
+            launch(QStringLiteral("all-fail"), {QStringLiteral("script"), QStringLiteral("block")});
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        QCOMPARE(block.status, 0);
+        const QRegularExpressionMatch stamp =
+            QRegularExpression(
+                QStringLiteral("# Added on (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)"))
+                .match(block.out);
+        QVERIFY(stamp.hasMatch());
+        const QDateTime when =
+            QDateTime::fromString(stamp.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QVERIFY(when >= before.addMSecs(-before.time().msec()) && when <= after);
+        QCOMPARE(block.out, build_block_script(stamp.captured(1), uid).trimmed() + u'\n');
+    }
+};
+
+QTEST_GUILESS_MAIN(CliExecutableTest)
+#include "test_cli_executable.moc"
