@@ -1,0 +1,73 @@
+#pragma once
+
+#include "fake_runner.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace stillwick::testing {
+
+// A FakeRunner that can hold commands: while a gate is closed, every command
+// line containing the gate's text (or every privileged script, for the root
+// gate) waits inside run() until the test opens the gate again. Tests see
+// which commands are waiting, so they can catch a job in the middle.
+class GatedRunner : public FakeRunner {
+public:
+    void close_gate(const QString &part) {
+        std::lock_guard lock(gate_mutex_);
+        closed_.append(part);
+    }
+    void close_root_gate() {
+        std::lock_guard lock(gate_mutex_);
+        root_closed_ = true;
+    }
+    void open_gates() {
+        {
+            std::lock_guard lock(gate_mutex_);
+            closed_.clear();
+            root_closed_ = false;
+        }
+        changed_.notify_all();
+    }
+    // How many calls are held right now.
+    int waiting() const {
+        std::lock_guard lock(gate_mutex_);
+        return waiting_;
+    }
+
+    CommandResult run(const QString &cmd) override {
+        hold([&] {
+            for (const QString &part : closed_)
+                if (cmd.contains(part))
+                    return true;
+            return false;
+        });
+        return FakeRunner::run(cmd);
+    }
+    CommandResult run_as_root(const QString &script_body) override {
+        hold([&] { return root_closed_; });
+        return FakeRunner::run_as_root(script_body);
+    }
+
+    ~GatedRunner() override { open_gates(); }
+
+private:
+    template <typename Closed> void hold(Closed closed) {
+        std::unique_lock lock(gate_mutex_);
+        if (!closed())
+            return;
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !closed(); });
+        --waiting_;
+    }
+
+    mutable std::mutex gate_mutex_;
+    std::condition_variable changed_;
+    QStringList closed_;
+    bool root_closed_ = false;
+    int waiting_ = 0;
+};
+
+} // namespace stillwick::testing

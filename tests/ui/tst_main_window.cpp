@@ -1,0 +1,198 @@
+#include "app_fixture.h"
+#include "gradient_strip.h"
+#include "outline_button.h"
+#include "presentation.h"
+#include "theme.h"
+#include "window_geometry.h"
+
+#include "ui_test_main.h"
+
+#include <QtTest>
+
+using namespace stillwick;
+using namespace stillwick::testing;
+
+namespace {
+
+QString fg(const QWidget *widget) { return widget->palette().color(QPalette::WindowText).name(); }
+QString bg(const QWidget *widget) { return widget->palette().color(QPalette::Window).name(); }
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    AppFixture fixture;
+    StillwickApp *app = nullptr;
+
+    template <typename T = QWidget> T *find(const QString &name) {
+        auto *widget = fixture.root->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        // The first refresh stays in flight, so the window keeps what it was
+        // built with.
+        fixture.runner->close_gate(MAC_INFO_CMD);
+        fixture.start();
+        app = fixture.app.get();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.root.get()));
+    }
+
+    void gradient_colors_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("left edge") << 860 << 0 << QStringLiteral("#6366f1");
+        QTest::newRow("green truncated") << 860 << 1 << QStringLiteral("#6365f1");
+        QTest::newRow("middle") << 860 << 430 << QStringLiteral("#7761f3");
+        QTest::newRow("right edge short of the end") << 860 << 859 << QStringLiteral("#8a5cf5");
+        QTest::newRow("width 1") << 1 << 0 << QStringLiteral("#6366f1");
+        QTest::newRow("width 0") << 0 << 0 << QStringLiteral("#6366f1");
+        QTest::newRow("negative width") << -7 << 0 << QStringLiteral("#6366f1");
+    }
+
+    void gradient_colors() {
+        QFETCH(int, width);
+        QFETCH(int, x);
+        QFETCH(QString, color);
+        const QStringList colors = stillwick::gradient_colors(width);
+        QCOMPARE(colors.size(), std::max(width, 1));
+        QCOMPARE(colors.at(x), color);
+    }
+
+    void strip_repaints_on_every_resize() {
+        QCOMPARE(app->top_bar->width(), 860);
+        QCOMPARE(app->top_bar->lines(), stillwick::gradient_colors(860));
+        QCOMPARE(app->top_bar->line_height(), 32);
+        app->top_bar->resize(300, 50);
+        app->top_bar->resize(120, 10);
+        QCOMPARE(app->top_bar->lines(), stillwick::gradient_colors(120));
+        QCOMPARE(app->top_bar->line_height(), 32);
+        app->top_bar->resize(860, 32);
+        QCOMPARE(app->top_bar->lines().size(), 860);
+    }
+
+    void centred_position_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("1440x900") << QSize(1440, 900) << QPoint(290, 150);
+        QTest::newRow("exact fit") << QSize(860, 600) << QPoint(0, 0);
+        QTest::newRow("one pixel short") << QSize(859, 599) << QPoint(-1, -1);
+        QTest::newRow("800x600") << QSize(800, 600) << QPoint(-30, 0);
+        QTest::newRow("odd surplus") << QSize(1441, 901) << QPoint(290, 150);
+    }
+
+    void centred_position() {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, position);
+        QCOMPARE(stillwick::centred_position(screen, {860, 600}), position);
+    }
+
+    void window_is_fixed_and_titled() {
+        QWidget *root = fixture.root.get();
+        QCOMPARE(root->windowTitle(),
+                 QStringLiteral("Stillwick - Block OTA T2/BridgeOS - macOS Tool - By Tavrolin"));
+        QCOMPARE(root->size(), QSize(860, 600));
+        QCOMPARE(root->minimumSize(), QSize(860, 600));
+        QCOMPARE(root->maximumSize(), QSize(860, 600));
+        QCOMPARE(bg(root), BG_MAIN);
+        QCOMPARE(root->pos(), stillwick::centred_position(root->screen()->size(), {860, 600}));
+    }
+
+    void layout_holds_the_derived_geometry() {
+        QWidget *left = find(QStringLiteral("left"));
+        QWidget *right = find(QStringLiteral("right"));
+        QCOMPARE(left->x(), 20);
+        QCOMPARE(right->geometry().right() + 1 - left->x(), 820);
+        QCOMPARE(left->width(), 576);
+        // Every row spans the inside of the card.
+        QWidget *row = app->info_rows.value(QStringLiteral("MODEL"))->parentWidget();
+        QCOMPARE(row->geometry(), QRect(16, row->y(), 542, row->height()));
+        QCOMPARE(right->width(), 220);
+        QCOMPARE(right->x() - find(QStringLiteral("left"))->geometry().right() - 1, 24);
+        QCOMPARE(app->btn_refresh->geometry(), QRect(10, 16, 200, 48));
+        QCOMPARE(app->btn_block->geometry(), QRect(10, 84, 200, 48));
+        QCOMPARE(app->btn_unblock->geometry(), QRect(10, 152, 200, 48));
+        QCOMPARE(app->btn_diagnose->geometry(), QRect(10, 220, 200, 48));
+        QCOMPARE(app->top_bar->geometry(), QRect(0, 0, 860, 32));
+        QCOMPARE(find(QStringLiteral("bottom_border"))->geometry(), QRect(0, 599, 860, 1));
+        QCOMPARE(find(QStringLiteral("mac_cv"))->size(), QSize(120, 70));
+        QCOMPARE(find(QStringLiteral("icon_cv"))->size(), QSize(44, 44));
+    }
+
+    void name_columns_are_measured_in_zeros() {
+        const int zero = QFontMetrics(app->f_label).horizontalAdvance(u'0');
+        QVERIFY(zero > 0);
+        for (const QString &name : SYS_FIELDS)
+            QCOMPARE(find<QLabel>(QStringLiteral("name:") + name)->contentsRect().width(),
+                     10 * zero);
+        for (const QString &name : OTA_FIELDS)
+            QCOMPARE(find<QLabel>(QStringLiteral("name:") + name)->contentsRect().width(),
+                     12 * zero);
+        // Value columns start right after their name columns, so the two
+        // groups' values start at different places.
+        QCOMPARE(app->info_rows.value(QStringLiteral("CPU"))->x(),
+                 find(QStringLiteral("name:CPU"))->width());
+        QCOMPARE(app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->x() -
+                     app->info_rows.value(QStringLiteral("CPU"))->x(),
+                 2 * zero);
+    }
+
+    void shows_the_initial_texts_with_buttons_disabled() {
+        QCOMPARE(app->info_rows.keys().size(), 8);
+        for (const QString &name : SYS_FIELDS) {
+            QCOMPARE(app->info_rows.value(name)->text(), QStringLiteral("Loading\u2026"));
+            QCOMPARE(fg(app->info_rows.value(name)), FG_VALUE);
+        }
+        for (const QString &name : OTA_FIELDS)
+            QCOMPARE(app->ota_rows.value(name)->text(), QStringLiteral("Checking\u2026"));
+        QCOMPARE(app->status_badge->text(), QStringLiteral("  CHECKING  "));
+        QCOMPARE(fg(app->status_badge), YELLOW);
+        QCOMPARE(bg(app->status_badge), QStringLiteral("#3a3520"));
+        QCOMPARE(app->bottom_icon->text(), QStringLiteral("\u23f3"));
+        QCOMPARE(app->bottom_label->text(), QStringLiteral("Checking OTA status\u2026"));
+        QCOMPARE(fg(app->bottom_label), YELLOW);
+        QCOMPARE(bg(app->bottom_bar), BG_CARD);
+        for (OutlineButton *button :
+             {app->btn_refresh, app->btn_block, app->btn_unblock, app->btn_diagnose})
+            QCOMPARE(button->look(), OutlineButton::Look::Disabled);
+        QCOMPARE(find<QLabel>(QStringLiteral("subtitle"))->text(),
+                 QStringLiteral("Block OTA  \u00b7  T2 / BridgeOS  \u00b7  macOS"));
+        QCOMPARE(find<QLabel>(QStringLiteral("footer"))->text(), QStringLiteral("stillwick.app"));
+    }
+
+    void buttons_carry_their_captions_and_accents() {
+        QCOMPARE(app->btn_refresh->caption(), QStringLiteral("Read System Info"));
+        QCOMPARE(app->btn_block->caption(), QStringLiteral("Block OTA"));
+        QCOMPARE(app->btn_unblock->caption(), QStringLiteral("Unblock OTA"));
+        QCOMPARE(app->btn_diagnose->caption(), QStringLiteral("Diagnose"));
+        app->set_buttons_state(false);
+        QCOMPARE(app->btn_refresh->outline_color(), BLUE);
+        QCOMPARE(app->btn_block->outline_color(), GREEN);
+        QCOMPARE(app->btn_unblock->outline_color(), BLUE);
+        QCOMPARE(app->btn_diagnose->outline_color(), ORANGE);
+        app->set_buttons_state(true);
+    }
+
+    void fonts_ask_for_the_mac_families() {
+        for (const QFont *font : {&app->f_title, &app->f_subtitle, &app->f_section, &app->f_label,
+                                  &app->f_btn, &app->f_status, &app->f_footer, &app->f_badge}) {
+            QCOMPARE(font->family(), QStringLiteral("Helvetica Neue"));
+            QCOMPARE(font->styleHint(), QFont::SansSerif);
+        }
+        QCOMPARE(app->f_value.family(), QStringLiteral("Menlo"));
+        QCOMPARE(app->f_value.styleHint(), QFont::TypeWriter);
+        QCOMPARE(app->f_value.weight(), QFont::Bold);
+        QCOMPARE(app->f_title.pointSize(), 16);
+        QCOMPARE(app->f_title.weight(), QFont::Bold);
+        QCOMPARE(app->f_label.weight(), QFont::Normal);
+        QCOMPARE(app->f_footer.pointSize(), 10);
+    }
+};
+
+STILLWICK_UI_TEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,48 @@
+#include "status_look.h"
+
+#include "theme.h"
+
+namespace stillwick {
+
+QString tone_color(Tone tone) {
+    switch (tone) {
+    case Tone::Good:
+        return GREEN;
+    case Tone::Warn:
+        return YELLOW;
+    case Tone::Bad:
+        return RED;
+    case Tone::Value:
+        break;
+    }
+    return FG_VALUE;
+}
+
+QString badge_background(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Blocked:
+        return QStringLiteral("#1a2e20");
+    case Verdict::Partial:
+        return QStringLiteral("#3a3520");
+    case Verdict::NotBlocked:
+        break;
+    }
+    return QStringLiteral("#2e1a1a");
+}
+
+WindowLook window_look(const MacInfo &info, const OtaStatus &ota) {
+    const StatusView view = present_status(info, ota);
+    WindowLook look;
+    for (const RowView &row : view.info_rows)
+        look.info_rows.append({row.name, {row.text, tone_color(row.tone)}});
+    for (const RowView &row : view.ota_rows)
+        look.ota_rows.append({row.name, {row.text, tone_color(row.tone)}});
+    const QString verdict_color = tone_color(view.verdict.tone);
+    look.badge = {view.verdict.badge_text, verdict_color};
+    look.badge_background = badge_background(view.verdict.verdict);
+    look.icon = view.verdict.icon;
+    look.status = {view.verdict.status_text, verdict_color};
+    return look;
+}
+
+} // namespace stillwick

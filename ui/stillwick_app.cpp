@@ -1,0 +1,377 @@
+#include "stillwick_app.h"
+
+#include "action_texts.h"
+#include "drawing.h"
+#include "gradient_strip.h"
+#include "outline_button.h"
+#include "post_box.h"
+#include "presentation.h"
+#include "status_look.h"
+#include "theme.h"
+#include "window_geometry.h"
+
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QScreen>
+#include <thread>
+
+namespace stillwick {
+namespace {
+
+// Room a label keeps around its text, so rows and columns line up as on the
+// Mac the layout was made for.
+constexpr int LABEL_MARGIN = 2;
+
+void set_colors(QWidget *widget, const QString &background, const QString &foreground = {}) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color(background));
+    if (!foreground.isEmpty())
+        palette.setColor(QPalette::WindowText, color(foreground));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QWidget *container(QWidget *parent, const QString &name, const QString &background) {
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(name);
+    set_colors(widget, background);
+    return widget;
+}
+
+template <typename Layout>
+Layout *layout_for(QWidget *widget, int left = 0, int top = 0, int right = 0, int bottom = 0) {
+    auto *layout = new Layout(widget);
+    layout->setContentsMargins(left, top, right, bottom);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QLabel *label(QWidget *parent, const QString &text, const QFont &font, const QString &foreground,
+              const QString &background) {
+    auto *widget = new QLabel(text, parent);
+    widget->setFont(font);
+    widget->setContentsMargins(LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN);
+    widget->setTextFormat(Qt::PlainText);
+    set_colors(widget, background, foreground);
+    return widget;
+}
+
+QWidget *separator(QWidget *parent) {
+    auto *line = container(parent, QStringLiteral("separator"), BORDER_CARD);
+    line->setFixedHeight(1);
+    return line;
+}
+
+} // namespace
+
+StillwickApp::StillwickApp(QWidget *root, AppSetup setup) : root(root), setup_(std::move(setup)) {
+    if (!setup_.dialogs)
+        setup_.dialogs = std::make_shared<MessageBoxDialogs>(root);
+    guard_ = new PostGuard(root);
+    box_ = guard_->box();
+
+    root->setWindowTitle(
+        QStringLiteral("Stillwick - Block OTA T2/BridgeOS - macOS Tool - By Tavrolin"));
+    set_colors(root, BG_MAIN);
+    root->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    if (const QScreen *screen = root->screen())
+        root->move(centred_position(screen->size(), {WINDOW_WIDTH, WINDOW_HEIGHT}));
+
+    f_title = theme_font(FONT_SANS, 16, true);
+    f_subtitle = theme_font(FONT_SANS, 11);
+    f_section = theme_font(FONT_SANS, 13, true);
+    f_label = theme_font(FONT_SANS, 11);
+    f_value = theme_font(FONT_MONO, 11, true);
+    f_btn = theme_font(FONT_SANS, 13, true);
+    f_status = theme_font(FONT_SANS, 12, true);
+    f_footer = theme_font(FONT_SANS, 10);
+    f_badge = theme_font(FONT_SANS, 10, true);
+
+    build_ui();
+    refresh_all();
+}
+
+StillwickApp::~StillwickApp() {
+    // Callbacks still on their way must find nobody to call.
+    delete guard_.data();
+}
+
+void StillwickApp::build_ui() {
+    auto *window_layout = layout_for<QVBoxLayout>(root);
+
+    top_bar = new GradientStrip(root);
+    top_bar->setObjectName(QStringLiteral("top_bar"));
+    top_bar->setFixedHeight(32);
+    window_layout->addWidget(top_bar);
+    top_bar->set_on_resize([this](int width, int) { _draw_gradient(top_bar, width, 32); });
+
+    auto *header = container(root, QStringLiteral("header"), BG_MAIN);
+    auto *header_layout = layout_for<QHBoxLayout>(header, 20, 6, 20, 6);
+    auto *icon_cv = new Drawing(header, 44, 44, BG_MAIN, draw_heading_icon);
+    icon_cv->setObjectName(QStringLiteral("icon_cv"));
+    header_layout->addWidget(icon_cv, 0, Qt::AlignVCenter);
+    header_layout->addSpacing(10);
+    auto *tf = container(header, QStringLiteral("tf"), BG_MAIN);
+    auto *tf_layout = layout_for<QVBoxLayout>(tf);
+    auto *title = label(tf, QStringLiteral("Stillwick - Block macOS OTA Updates By Tavrolin - Version 1.0.0"),
+                        f_title, FG_WHITE, BG_MAIN);
+    title->setObjectName(QStringLiteral("title"));
+    tf_layout->addWidget(title);
+    auto *subtitle = label(tf, QStringLiteral("Block OTA  \u00b7  T2 / BridgeOS  \u00b7  macOS"),
+                           f_subtitle, FG_LABEL, BG_MAIN);
+    subtitle->setObjectName(QStringLiteral("subtitle"));
+    tf_layout->addWidget(subtitle);
+    header_layout->addWidget(tf, 0, Qt::AlignVCenter);
+    header_layout->addStretch(1);
+    window_layout->addWidget(header);
+
+    auto *content = container(root, QStringLiteral("content"), BG_MAIN);
+    auto *content_layout = layout_for<QHBoxLayout>(content, 20, 6, 20, 6);
+    window_layout->addWidget(content, 1);
+
+    auto *left = container(content, QStringLiteral("left"), BG_MAIN);
+    auto *left_layout = layout_for<QVBoxLayout>(left);
+    content_layout->addWidget(left, 1);
+    content_layout->addSpacing(12 + 12);
+
+    auto *card_border = container(left, QStringLiteral("card_border"), BORDER_CARD);
+    auto *border_layout = layout_for<QVBoxLayout>(card_border, 1, 1, 1, 1);
+    left_layout->addWidget(card_border);
+    auto *card = container(card_border, QStringLiteral("card"), BG_CARD);
+    auto *card_layout = layout_for<QVBoxLayout>(card, 16, 10, 16, 10);
+    border_layout->addWidget(card);
+
+    auto *card_top = container(card, QStringLiteral("card_top"), BG_CARD);
+    auto *top_layout = layout_for<QHBoxLayout>(card_top);
+    top_layout->addWidget(label(card_top, QStringLiteral("SYSTEM INFO"), f_section, FG_WHITE, BG_CARD),
+                          0, Qt::AlignVCenter);
+    top_layout->addStretch(1);
+    status_badge = label(card_top, CHECKING_BADGE, f_badge, YELLOW, WAITING_BADGE_BACKGROUND);
+    status_badge->setObjectName(QStringLiteral("status_badge"));
+    status_badge->setContentsMargins(8 + LABEL_MARGIN / 2, 2 + LABEL_MARGIN / 2,
+                                     8 + LABEL_MARGIN / 2, 2 + LABEL_MARGIN / 2);
+    top_layout->addWidget(status_badge, 0, Qt::AlignVCenter);
+    card_layout->addWidget(card_top);
+    card_layout->addSpacing(6 + 2);
+
+    auto *icon_frame = container(card, QStringLiteral("icon_frame"), BG_CARD);
+    auto *frame_layout = layout_for<QHBoxLayout>(icon_frame);
+    auto *mac_cv = new Drawing(icon_frame, 120, 70, BG_CARD, draw_mac_illustration);
+    mac_cv->setObjectName(QStringLiteral("mac_cv"));
+    frame_layout->addWidget(mac_cv, 0, Qt::AlignHCenter);
+    card_layout->addWidget(icon_frame);
+
+    const int zero = QFontMetrics(f_label).horizontalAdvance(u'0');
+    // Outer paddings of neighbours add up: the separator keeps 4 px on either
+    // side on top of what its neighbours keep.
+    const auto add_rows = [&](int space_above, const QStringList &names, int columns,
+                              const QString &initial, QMap<QString, QLabel *> &map) {
+        card_layout->addSpacing(space_above + 4);
+        card_layout->addWidget(separator(card));
+        card_layout->addSpacing(4);
+        for (const QString &name : names) {
+            auto *row = container(card, QStringLiteral("row"), BG_CARD);
+            auto *row_layout = layout_for<QHBoxLayout>(row, 0, 1, 0, 1);
+            auto *name_label = label(row, name, f_label, FG_LABEL, BG_CARD);
+            name_label->setObjectName(QStringLiteral("name:") + name);
+            name_label->setFixedWidth(columns * zero + 2 * LABEL_MARGIN);
+            row_layout->addWidget(name_label);
+            auto *value = label(row, initial, f_value, FG_VALUE, BG_CARD);
+            value->setObjectName(QStringLiteral("value:") + name);
+            row_layout->addWidget(value, 1);
+            card_layout->addWidget(row);
+            map.insert(name, value);
+        }
+    };
+    add_rows(6, SYS_FIELDS, 10, QStringLiteral("Loading\u2026"), info_rows);
+    add_rows(0, OTA_FIELDS, 12, QStringLiteral("Checking\u2026"), ota_rows);
+    card_layout->addStretch(1);
+
+    auto *right = container(content, QStringLiteral("right"), BG_MAIN);
+    right->setFixedWidth(220);
+    right->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    auto *right_layout = layout_for<QVBoxLayout>(right);
+    content_layout->addWidget(right);
+    const auto add_button = [&](const QString &name, const QString &caption,
+                                const QString &accent, void (StillwickApp::*handler)(),
+                                int space_above) {
+        auto *button = new OutlineButton(right, caption, accent, [this, handler] { (this->*handler)(); },
+                                         200, 48, 10, f_btn);
+        button->setObjectName(name);
+        right_layout->addSpacing(space_above);
+        right_layout->addWidget(button, 0, Qt::AlignHCenter);
+        return button;
+    };
+    btn_refresh = add_button(QStringLiteral("btn_refresh"), QStringLiteral("Read System Info"),
+                             BLUE, &StillwickApp::on_refresh, 16);
+    btn_block = add_button(QStringLiteral("btn_block"), QStringLiteral("Block OTA"), GREEN,
+                           &StillwickApp::on_block, 10 + 10);
+    btn_unblock = add_button(QStringLiteral("btn_unblock"), QStringLiteral("Unblock OTA"), BLUE,
+                             &StillwickApp::on_unblock, 10 + 10);
+    btn_diagnose = add_button(QStringLiteral("btn_diagnose"), QStringLiteral("Diagnose"), ORANGE,
+                              &StillwickApp::on_diagnose, 10 + 10);
+    right_layout->addStretch(1);
+
+    bottom_bar = container(root, QStringLiteral("bottom_bar"), BG_CARD);
+    auto *bar_layout = layout_for<QHBoxLayout>(bottom_bar, 20, 8, 20, 8);
+    bottom_icon = new QLabel(BUSY_ICON, bottom_bar);
+    bottom_icon->setObjectName(QStringLiteral("bottom_icon"));
+    bottom_icon->setFont(theme_font(FONT_EMOJI, 12));
+    bottom_icon->setContentsMargins(LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN);
+    set_colors(bottom_icon, BG_CARD);
+    bar_layout->addWidget(bottom_icon);
+    bar_layout->addSpacing(8);
+    bottom_label = label(bottom_bar, CHECKING_STATUS, f_status, YELLOW, BG_CARD);
+    bottom_label->setObjectName(QStringLiteral("bottom_label"));
+    bar_layout->addWidget(bottom_label, 1);
+    window_layout->addWidget(bottom_bar);
+
+    auto *footer_frame = container(root, QStringLiteral("footer_frame"), BG_MAIN);
+    auto *footer_layout = layout_for<QHBoxLayout>(footer_frame, 0, 3, 0, 3);
+    auto *footer = label(footer_frame, QStringLiteral("stillwick.app"), f_footer, FG_LABEL, BG_MAIN);
+    footer->setObjectName(QStringLiteral("footer"));
+    footer_layout->addWidget(footer, 0, Qt::AlignHCenter);
+    window_layout->addWidget(footer_frame);
+
+    auto *bottom_border = container(root, QStringLiteral("bottom_border"), BORDER_CARD);
+    bottom_border->setFixedHeight(1);
+    window_layout->addWidget(bottom_border);
+}
+
+void StillwickApp::_draw_gradient(GradientStrip *canvas, int width, int height) {
+    canvas->set_lines(gradient_colors(width), height);
+}
+
+void StillwickApp::set_buttons_state(bool disabled) {
+    for (OutlineButton *button : {btn_block, btn_unblock, btn_refresh, btn_diagnose})
+        button->set_disabled(disabled);
+}
+
+void StillwickApp::set_status(const QString &icon, const QString &text, const QString &color) {
+    bottom_icon->setText(icon);
+    bottom_label->setText(text);
+    set_colors(bottom_label, BG_CARD, color);
+}
+
+void StillwickApp::set_badge(const QString &text, const QString &color,
+                             const QString &background) {
+    status_badge->setText(text);
+    set_colors(status_badge, background, color);
+}
+
+void StillwickApp::_update_ui(MacInfo info, OtaStatus ota) {
+    apply_look(window_look(info, ota));
+    set_buttons_state(false);
+}
+
+void StillwickApp::apply_look(const WindowLook &look) {
+    for (const RowLook &row : look.info_rows) {
+        QLabel *value = info_rows.value(row.name);
+        value->setText(row.value.text);
+        set_colors(value, BG_CARD, row.value.color);
+    }
+    for (const RowLook &row : look.ota_rows) {
+        QLabel *value = ota_rows.value(row.name);
+        value->setText(row.value.text);
+        set_colors(value, BG_CARD, row.value.color);
+    }
+    set_badge(look.badge.text, look.badge.color, look.badge_background);
+    set_status(look.icon, look.status.text, look.status.color);
+}
+
+StillwickApp::Job StillwickApp::job() const {
+    return {setup_.runner,     setup_.probes,      setup_.clock, setup_.uid,
+            setup_.os_version, setup_.hosts_path, setup_.backup_path, box_,
+            const_cast<StillwickApp *>(this)};
+}
+
+void StillwickApp::start_worker(std::function<void()> body) {
+    std::thread(std::move(body)).detach();
+}
+
+void StillwickApp::refresh_all() {
+    set_buttons_state(true);
+    start_worker([job = job()] { _load_data(job); });
+}
+
+void StillwickApp::_load_data(Job job) {
+    MacInfo info = job.probes.mac_info(*job.runner, job.os_version);
+    OtaStatus ota = job.probes.ota_status(*job.runner, job.hosts_path);
+    job.box->post([app = job.app, info = std::move(info), ota = std::move(ota)] {
+        app->_update_ui(info, ota);
+    });
+}
+
+void StillwickApp::on_refresh() {
+    set_badge(LOADING_BADGE, YELLOW, WAITING_BADGE_BACKGROUND);
+    set_status(BUSY_ICON, READING_STATUS, YELLOW);
+    refresh_all();
+}
+
+void StillwickApp::on_block() {
+    if (!setup_.dialogs->question(BLOCK_QUESTION_TITLE, BLOCK_QUESTION_TEXT))
+        return;
+    set_buttons_state(true);
+    set_status(BUSY_ICON, BLOCKING_STATUS, YELLOW);
+    start_worker([job = job()] { _run_block(job); });
+}
+
+void StillwickApp::on_unblock() {
+    if (!setup_.dialogs->question(UNBLOCK_QUESTION_TITLE, UNBLOCK_QUESTION_TEXT))
+        return;
+    set_buttons_state(true);
+    set_status(BUSY_ICON, UNBLOCKING_STATUS, YELLOW);
+    start_worker([job = job()] { _run_unblock(job); });
+}
+
+void StillwickApp::_run_block(Job job) {
+    const CommandResult result = do_block(*job.runner, job.clock, job.uid);
+    post_script_outcome(job, result, BLOCK_SUCCESS_TEXT);
+}
+
+void StillwickApp::_run_unblock(Job job) {
+    const CommandResult result = do_unblock(*job.runner, job.uid);
+    post_script_outcome(job, result, UNBLOCK_SUCCESS_TEXT);
+}
+
+void StillwickApp::post_script_outcome(const Job &job, const CommandResult &result,
+                                       const QString &success_text) {
+    job.box->post([app = job.app, result, success_text] {
+        app->show_script_result(result, success_text);
+    });
+    job.box->post_after(100, [app = job.app] { app->refresh_all(); });
+}
+
+void StillwickApp::show_script_result(const CommandResult &result, const QString &success_text) {
+    if (result.returncode == 0)
+        setup_.dialogs->information(SUCCESS_TITLE, success_text);
+    else
+        setup_.dialogs->error(ERROR_TITLE, script_failure_text(result.stderr));
+}
+
+void StillwickApp::on_diagnose() {
+    set_buttons_state(true);
+    set_status(BUSY_ICON, DIAGNOSING_STATUS, YELLOW);
+    start_worker([job = job()] { _run_diagnose(job); });
+}
+
+void StillwickApp::_run_diagnose(Job job) {
+    const DiagnosticsReport report =
+        job.probes.diagnostics(*job.runner, job.hosts_path, job.backup_path);
+    StillwickApp *app = job.app;
+    job.box->post([app, message = report.message] {
+        app->setup_.dialogs->information(DIAGNOSTICS_TITLE, message);
+    });
+    job.box->post([app] { app->set_buttons_state(false); });
+    job.box->post([app, ok = report.ok] {
+        app->bottom_label->setText(ok ? DIAGNOSED_OK_STATUS : DIAGNOSED_FAILED_STATUS);
+        set_colors(app->bottom_label, BG_CARD, ok ? GREEN : YELLOW);
+    });
+}
+
+QString script_failure_text(const QString &stderr_text) {
+    return QStringLiteral("Failed:\n\n") +
+           (stderr_text.isEmpty() ? QStringLiteral("Cancelled or failed.") : stderr_text);
+}
+
+} // namespace stillwick
