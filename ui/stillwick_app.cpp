@@ -19,8 +19,14 @@ namespace stillwick {
 namespace {
 
 // Room a label keeps around its text, so rows and columns line up as on the
-// Mac the layout was made for.
+// Mac the layout was made for; one more below, where the Mac's rounded-up
+// font descent ends.
 constexpr int LABEL_MARGIN = 2;
+
+void pad_label(QLabel *label, int horizontal = 0, int vertical = 0) {
+    label->setContentsMargins(LABEL_MARGIN + horizontal, LABEL_MARGIN + vertical,
+                              LABEL_MARGIN + horizontal, LABEL_MARGIN + vertical + 1);
+}
 
 void set_colors(QWidget *widget, const QString &background, const QString &foreground = {}) {
     QPalette palette = widget->palette();
@@ -50,7 +56,7 @@ QLabel *label(QWidget *parent, const QString &text, const QFont &font, const QSt
               const QString &background) {
     auto *widget = new QLabel(text, parent);
     widget->setFont(font);
-    widget->setContentsMargins(LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN);
+    pad_label(widget);
     widget->setTextFormat(Qt::PlainText);
     set_colors(widget, background, foreground);
     return widget;
@@ -148,8 +154,7 @@ void StillwickApp::build_ui() {
     top_layout->addStretch(1);
     status_badge = label(card_top, CHECKING_BADGE, f_badge, YELLOW, WAITING_BADGE_BACKGROUND);
     status_badge->setObjectName(QStringLiteral("status_badge"));
-    status_badge->setContentsMargins(8 + LABEL_MARGIN / 2, 2 + LABEL_MARGIN / 2,
-                                     8 + LABEL_MARGIN / 2, 2 + LABEL_MARGIN / 2);
+    pad_label(status_badge, 8 - LABEL_MARGIN / 2, 2 - LABEL_MARGIN / 2);
     top_layout->addWidget(status_badge, 0, Qt::AlignVCenter);
     card_layout->addWidget(card_top);
     card_layout->addSpacing(6 + 2);
@@ -217,7 +222,7 @@ void StillwickApp::build_ui() {
     bottom_icon = new QLabel(BUSY_ICON, bottom_bar);
     bottom_icon->setObjectName(QStringLiteral("bottom_icon"));
     bottom_icon->setFont(theme_font(FONT_EMOJI, 12));
-    bottom_icon->setContentsMargins(LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN, LABEL_MARGIN);
+    pad_label(bottom_icon);
     set_colors(bottom_icon, BG_CARD);
     bar_layout->addWidget(bottom_icon);
     bar_layout->addSpacing(8);

@@ -47,7 +47,15 @@ public:
     }
     CommandResult run_as_root(const QString &script_body) override {
         hold([&] { return root_closed_; });
-        return FakeRunner::run_as_root(script_body);
+        CommandResult result = FakeRunner::run_as_root(script_body);
+        std::lock_guard lock(gate_mutex_);
+        root_returned_at_ = std::chrono::steady_clock::now();
+        return result;
+    }
+    // When the last privileged script returned.
+    std::chrono::steady_clock::time_point root_returned_at() const {
+        std::lock_guard lock(gate_mutex_);
+        return root_returned_at_;
     }
 
     ~GatedRunner() override { open_gates(); }
@@ -68,6 +76,7 @@ private:
     QStringList closed_;
     bool root_closed_ = false;
     int waiting_ = 0;
+    std::chrono::steady_clock::time_point root_returned_at_;
 };
 
 } // namespace stillwick::testing

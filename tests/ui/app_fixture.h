@@ -3,12 +3,13 @@
 #include "gated_runner.h"
 #include "stillwick_app.h"
 
-#include <QElapsedTimer>
+#include <chrono>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace stillwick::testing {
 
@@ -52,6 +53,13 @@ struct PreparedSystem {
     MacInfo info;
     OtaStatus ota;
     DiagnosticsReport report;
+    // When each refresh began reading the Mac.
+    std::vector<std::chrono::steady_clock::time_point> mac_info_started;
+
+    std::size_t refreshes() {
+        std::lock_guard lock(mutex);
+        return mac_info_started.size();
+    }
 
     void set_ota(const OtaStatus &value) {
         std::lock_guard lock(mutex);
@@ -74,6 +82,10 @@ inline const QString DIAGNOSTICS_CMD = QStringLiteral("probe diagnostics");
 inline Probes prepared_probes(std::shared_ptr<PreparedSystem> system) {
     Probes probes;
     probes.mac_info = [system](CommandRunner &runner, const QString &) {
+        {
+            std::lock_guard lock(system->mutex);
+            system->mac_info_started.push_back(std::chrono::steady_clock::now());
+        }
         runner.run(MAC_INFO_CMD);
         std::lock_guard lock(system->mutex);
         return system->info;

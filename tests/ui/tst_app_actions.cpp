@@ -1,0 +1,396 @@
+#include "app_fixture.h"
+#include "hosts_block.h"
+#include "outline_button.h"
+#include "scripts.h"
+#include "status_look.h"
+#include "theme.h"
+#include "ui_test_main.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace stillwick;
+using namespace stillwick::testing;
+using Look = OutlineButton::Look;
+
+namespace {
+
+QString fg(const QWidget *widget) { return widget->palette().color(QPalette::WindowText).name(); }
+QString bg(const QWidget *widget) { return widget->palette().color(QPalette::Window).name(); }
+
+void press(OutlineButton *button) {
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(100, 24));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(100, 24));
+}
+
+// What the badge, icon, status text and buttons show at one moment.
+struct Picture {
+    QString badge;
+    QString badge_color;
+    QString badge_background;
+    QString icon;
+    QString status;
+    QString status_color;
+    QList<Look> looks;
+
+    bool operator==(const Picture &) const = default;
+};
+
+Picture picture(const StillwickApp &app) {
+    return {app.status_badge->text(),
+            fg(app.status_badge),
+            bg(app.status_badge),
+            app.bottom_icon->text(),
+            app.bottom_label->text(),
+            fg(app.bottom_label),
+            {app.btn_refresh->look(), app.btn_block->look(), app.btn_unblock->look(),
+             app.btn_diagnose->look()}};
+}
+
+// Found by QCOMPARE, so a mismatch shows both pictures.
+char *toString(const Picture &p) {
+    QStringList looks;
+    for (Look look : p.looks)
+        looks.append(QString::number(static_cast<int>(look)));
+    const QString text = QStringList{p.badge,  p.badge_color,  p.badge_background, p.icon,
+                                     p.status, p.status_color, looks.join(u',')}
+                             .join(QStringLiteral(" | "));
+    return qstrdup(text.toUtf8().constData());
+}
+
+const QList<Look> ALL_DISABLED(4, Look::Disabled);
+const QList<Look> ALL_NORMAL(4, Look::Normal);
+
+const Picture NOT_BLOCKED = {QStringLiteral("  NOT BLOCKED  "),
+                             RED,
+                             QStringLiteral("#2e1a1a"),
+                             QStringLiteral("\u274c"),
+                             QStringLiteral("OTA Updates are NOT blocked \u2014 Mac can update"),
+                             RED,
+                             ALL_NORMAL};
+const Picture BLOCKED = {QStringLiteral("  OTA BLOCKED  "),
+                         GREEN,
+                         QStringLiteral("#1a2e20"),
+                         QStringLiteral("\u2705"),
+                         QStringLiteral("OTA Updates are BLOCKED \u2014 Your Mac is protected"),
+                         GREEN,
+                         ALL_NORMAL};
+
+} // namespace
+
+
+class TestAppActions : public QObject {
+    Q_OBJECT
+
+    // A window whose first refresh has shown `ota` on an Intel Mac.
+    void settle(AppFixture &fixture, const OtaStatus &ota) {
+        fixture.system->set_info(intel_t2_mac());
+        fixture.system->set_ota(ota);
+        fixture.start();
+        QTRY_COMPARE(fixture.app->btn_block->look(), Look::Normal);
+    }
+
+private Q_SLOTS:
+    void start_shows_checking_until_the_first_update() {
+        AppFixture fixture;
+        fixture.system->set_info(intel_t2_mac());
+        fixture.system->set_ota(ota_status(false, true, 0));
+        fixture.runner->close_gate(MAC_INFO_CMD);
+        fixture.start();
+        StillwickApp &app = *fixture.app;
+        QCOMPARE(picture(app), (Picture{QStringLiteral("  CHECKING  "), YELLOW,
+                                        QStringLiteral("#3a3520"), QStringLiteral("\u23f3"),
+                                        QStringLiteral("Checking OTA status\u2026"), YELLOW,
+                                        ALL_DISABLED}));
+        QTRY_COMPARE(fixture.runner->waiting(), 1);
+        for (OutlineButton *button :
+             {app.btn_refresh, app.btn_block, app.btn_unblock, app.btn_diagnose})
+            press(button);
+        QVERIFY(fixture.dialogs->shown.isEmpty());
+        QVERIFY(fixture.runner->calls().isEmpty());
+
+        fixture.runner->open_gates();
+        QTRY_COMPARE(picture(app), NOT_BLOCKED);
+        // The status probe only starts once the system probe is done, and
+        // the ignored clicks started nothing.
+        QCOMPARE(fixture.runner->calls(), (QStringList{MAC_INFO_CMD, OTA_STATUS_CMD}));
+        QVERIFY(fixture.runner->root_calls().isEmpty());
+        // Every row shows what the records map to.
+        const WindowLook look = window_look(intel_t2_mac(), ota_status(false, true, 0));
+        for (const RowLook &row : look.info_rows) {
+            QCOMPARE(app.info_rows.value(row.name)->text(), row.value.text);
+            QCOMPARE(fg(app.info_rows.value(row.name)), row.value.color);
+        }
+        for (const RowLook &row : look.ota_rows) {
+            QCOMPARE(app.ota_rows.value(row.name)->text(), row.value.text);
+            QCOMPARE(fg(app.ota_rows.value(row.name)), row.value.color);
+        }
+        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(),
+                 QStringLiteral("Not Blocked"));
+        QCOMPARE(fg(app.info_rows.value(QStringLiteral("CHIP"))), GREEN);
+    }
+
+    void read_system_info_shows_loading_and_keeps_the_rows() {
+        AppFixture fixture;
+        settle(fixture, ota_status(false, true, 0));
+        StillwickApp &app = *fixture.app;
+        fixture.system->set_ota(ota_status(true, false));
+        fixture.runner->close_gate(MAC_INFO_CMD);
+        press(app.btn_refresh);
+        QCOMPARE(picture(app), (Picture{QStringLiteral("  LOADING\u2026  "), YELLOW,
+                                        QStringLiteral("#3a3520"), QStringLiteral("\u23f3"),
+                                        QStringLiteral("Reading system info\u2026"), YELLOW,
+                                        ALL_DISABLED}));
+        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(),
+                 QStringLiteral("Not Blocked"));
+        press(app.btn_block);
+        QVERIFY(fixture.dialogs->shown.isEmpty());
+
+        fixture.runner->open_gates();
+        QTRY_COMPARE(picture(app), BLOCKED);
+        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(),
+                 QStringLiteral("Blocked (32 domains)"));
+        QCOMPARE(fixture.system->refreshes(), 2u);
+    }
+
+    void script_actions_data() {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<int>("returncode");
+        QTest::addColumn<QString>("stderr_text");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+
+        const QString block_success = QStringLiteral("\u2705 OTA updates are now BLOCKED!\n\n"
+                                                     "\u2022 32 domains blocked\n"
+                                                     "\u2022 Cache cleared\n"
+                                                     "\u2022 Settings won't show updates");
+        const QString unblock_success = QStringLiteral("\u2705 OTA updates are now UNBLOCKED!\n\n"
+                                                       "Your Mac can receive updates again.");
+        const QString cancelled =
+            QStringLiteral("0:130: execution error: User canceled. (-128)\n");
+        QTest::newRow("block done") << true << 0 << QString() << QStringLiteral("information")
+                                    << QStringLiteral("Success") << block_success;
+        QTest::newRow("block done despite stderr")
+            << true << 0 << QStringLiteral("sed: warning\n") << QStringLiteral("information")
+            << QStringLiteral("Success") << block_success;
+        QTest::newRow("block cancelled at the prompt")
+            << true << 1 << cancelled << QStringLiteral("error") << QStringLiteral("Error")
+            << QStringLiteral("Failed:\n\n") + cancelled;
+        QTest::newRow("block failed silently")
+            << true << 1 << QString() << QStringLiteral("error") << QStringLiteral("Error")
+            << QStringLiteral("Failed:\n\nCancelled or failed.");
+        QTest::newRow("unblock done") << false << 0 << QString() << QStringLiteral("information")
+                                      << QStringLiteral("Success") << unblock_success;
+        QTest::newRow("unblock killed")
+            << false << -9 << QString() << QStringLiteral("error") << QStringLiteral("Error")
+            << QStringLiteral("Failed:\n\nCancelled or failed.");
+        QTest::newRow("unblock cancelled")
+            << false << 1 << cancelled << QStringLiteral("error") << QStringLiteral("Error")
+            << QStringLiteral("Failed:\n\n") + cancelled;
+    }
+
+    void script_actions() {
+        QFETCH(bool, block);
+        QFETCH(int, returncode);
+        QFETCH(QString, stderr_text);
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+
+        AppFixture fixture;
+        settle(fixture, block ? ota_status(false, true, 0) : ota_status(true, false));
+        StillwickApp &app = *fixture.app;
+        const Picture before = picture(app);
+        fixture.runner->answer_root({returncode, QStringLiteral("DONE\n"), stderr_text});
+        fixture.runner->close_root_gate();
+        fixture.system->set_ota(block ? ota_status(true, false) : ota_status(false, true, 0));
+
+        press(block ? app.btn_block : app.btn_unblock);
+        QCOMPARE(fixture.dialogs->shown.size(), 1);
+        QCOMPARE(fixture.dialogs->shown.at(0).kind, QStringLiteral("question"));
+        if (block) {
+            QCOMPARE(fixture.dialogs->shown.at(0).title, QStringLiteral("Block OTA Updates"));
+            QCOMPARE(fixture.dialogs->shown.at(0).text,
+                     QStringLiteral("This will:\n\n\u2022 Block 32 Apple OTA domains\n"
+                                    "\u2022 Disable update daemons\n\u2022 Clear update cache\n"
+                                    "\u2022 Hide updates from Settings\n"
+                                    "\u2022 Redirect catalog to localhost\n\n"
+                                    "Enter your admin password when prompted.\n\nContinue?"));
+        } else {
+            QCOMPARE(fixture.dialogs->shown.at(0).title, QStringLiteral("Unblock OTA Updates"));
+            QCOMPARE(fixture.dialogs->shown.at(0).text,
+                     QStringLiteral("This will restore OTA updates:\n\n"
+                                    "\u2022 Remove domain blocks\n"
+                                    "\u2022 Re-enable update daemons\n"
+                                    "\u2022 Restore Apple catalog\n\n"
+                                    "Enter your admin password when prompted.\n\nContinue?"));
+        }
+        const QString progress = block ? QStringLiteral("Blocking OTA updates\u2026 (enter password)")
+                                       : QStringLiteral("Unblocking OTA\u2026 (enter password)");
+        Picture busy = before;
+        busy.icon = QStringLiteral("\u23f3");
+        busy.status = progress;
+        busy.status_color = YELLOW;
+        busy.looks = ALL_DISABLED;
+        QCOMPARE(picture(app), busy);
+
+        // Busy: every button ignores clicks.
+        QTRY_COMPARE(fixture.runner->waiting(), 1);
+        for (OutlineButton *button :
+             {app.btn_refresh, app.btn_block, app.btn_unblock, app.btn_diagnose})
+            press(button);
+        QCOMPARE(fixture.dialogs->shown.size(), 1);
+
+        Picture at_result;
+        std::size_t refreshes_at_result = 0;
+        fixture.dialogs->on_show = [&](const FakeDialogs::Shown &) {
+            at_result = picture(app);
+            refreshes_at_result = fixture.system->refreshes();
+        };
+        fixture.runner->open_gates();
+        QTRY_COMPARE(fixture.dialogs->shown.size(), 2);
+        QCOMPARE(fixture.dialogs->shown.at(1).kind, kind);
+        QCOMPARE(fixture.dialogs->shown.at(1).title, title);
+        QCOMPARE(fixture.dialogs->shown.at(1).text, text);
+        QCOMPARE(at_result, busy);
+        QCOMPARE(refreshes_at_result, 1u);
+
+        // Success or not, the window reads the system again.
+        QTRY_COMPARE(picture(app), block ? BLOCKED : NOT_BLOCKED);
+        QCOMPARE(fixture.system->refreshes(), 2u);
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+            fixture.system->mac_info_started.back() - fixture.runner->root_returned_at());
+        QVERIFY2(waited.count() >= 95, qPrintable(QString::number(waited.count())));
+
+        const QDateTime now(QDate(2025, 1, 2), QTime(3, 4, 5));
+        QCOMPARE(fixture.runner->root_calls(),
+                 QStringList{block ? build_block_script(format_block_timestamp(now), 501).trimmed()
+                                   : build_unblock_script(501).trimmed()});
+        QCOMPARE(fixture.dialogs->shown.size(), 2);
+    }
+
+    void answering_no_changes_nothing_data() {
+        QTest::addColumn<bool>("block");
+        QTest::newRow("block") << true;
+        QTest::newRow("unblock") << false;
+    }
+
+    void answering_no_changes_nothing() {
+        QFETCH(bool, block);
+        AppFixture fixture;
+        settle(fixture, ota_status(false, true, 0));
+        fixture.dialogs->answer_yes = false;
+        press(block ? fixture.app->btn_block : fixture.app->btn_unblock);
+        QCOMPARE(fixture.dialogs->shown.size(), 1);
+        QCOMPARE(picture(*fixture.app), NOT_BLOCKED);
+        QVERIFY(fixture.runner->root_calls().isEmpty());
+        QCOMPARE(fixture.system->refreshes(), 1u);
+    }
+
+    void diagnose_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("all passed") << true << QStringLiteral("Diagnostics complete \u2014 All OK")
+                                    << GREEN;
+        QTest::newRow("failures") << false
+                                  << QStringLiteral("Diagnostics complete \u2014 See results")
+                                  << YELLOW;
+    }
+
+    void diagnose() {
+        QFETCH(bool, ok);
+        QFETCH(QString, status);
+        QFETCH(QString, color);
+        AppFixture fixture;
+        settle(fixture, ota_status(true, false));
+        StillwickApp &app = *fixture.app;
+        DiagnosticsReport report;
+        report.ok = ok;
+        report.message = QStringLiteral("1. Hosts block: \u2705\n\nverdict");
+        fixture.system->set_report(report);
+        fixture.runner->close_gate(DIAGNOSTICS_CMD);
+
+        press(app.btn_diagnose);
+        QVERIFY(fixture.dialogs->shown.isEmpty());
+        Picture busy = BLOCKED;
+        busy.icon = QStringLiteral("\u23f3");
+        busy.status = QStringLiteral("Running diagnostics\u2026");
+        busy.status_color = YELLOW;
+        busy.looks = ALL_DISABLED;
+        QCOMPARE(picture(app), busy);
+        QTRY_COMPARE(fixture.runner->waiting(), 1);
+        press(app.btn_refresh);
+        QCOMPARE(fixture.system->refreshes(), 1u);
+
+        Picture at_report;
+        fixture.dialogs->on_show = [&](const FakeDialogs::Shown &) { at_report = picture(app); };
+        fixture.runner->open_gates();
+        QTRY_COMPARE(fixture.dialogs->shown.size(), 1);
+        QCOMPARE(fixture.dialogs->shown.at(0).kind, QStringLiteral("information"));
+        QCOMPARE(fixture.dialogs->shown.at(0).title, QStringLiteral("Diagnostics"));
+        QCOMPARE(fixture.dialogs->shown.at(0).text, report.message);
+        // The report comes first; the buttons and the text follow it.
+        QCOMPARE(at_report, busy);
+
+        Picture done = busy;
+        done.status = status;
+        done.status_color = color;
+        done.looks = ALL_NORMAL;
+        QTRY_COMPARE(picture(app), done);
+        QCOMPARE(fixture.system->refreshes(), 1u);
+        QCOMPARE(fixture.runner->calls().count(DIAGNOSTICS_CMD), 1);
+    }
+
+    void posts_after_the_window_is_gone_do_nothing() {
+        AppFixture fixture;
+        fixture.runner->close_gate(MAC_INFO_CMD);
+        fixture.start();
+        QTRY_COMPARE(fixture.runner->waiting(), 1);
+        fixture.app.reset();
+        fixture.root.reset();
+        // The worker still holds the runner it is waiting in.
+        QVERIFY(fixture.runner.use_count() > 1);
+        fixture.runner->open_gates();
+        // The worker lets go of the runner only after it has posted.
+        QTRY_COMPARE(fixture.runner.use_count(), 1L);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(fixture.runner->calls(), (QStringList{MAC_INFO_CMD, OTA_STATUS_CMD}));
+    }
+
+    void message_boxes_belong_to_the_window() {
+        QWidget owner;
+        owner.show();
+        MessageBoxDialogs dialogs(&owner);
+        QString seen_title;
+        QString seen_text;
+        QWidget *seen_parent = nullptr;
+        const auto answer = [&](QMessageBox::StandardButton choice) {
+            QTimer::singleShot(0, [&, choice] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                seen_title = box->windowTitle();
+                seen_text = box->text();
+                seen_parent = box->parentWidget();
+                box->button(choice)->click();
+            });
+        };
+        answer(QMessageBox::Yes);
+        QVERIFY(dialogs.question(QStringLiteral("Block OTA Updates"), QStringLiteral("Continue?")));
+        QCOMPARE(seen_title, QStringLiteral("Block OTA Updates"));
+        QCOMPARE(seen_text, QStringLiteral("Continue?"));
+        QCOMPARE(seen_parent, &owner);
+        answer(QMessageBox::No);
+        QVERIFY(!dialogs.question(QStringLiteral("Unblock OTA Updates"), QStringLiteral("x")));
+        answer(QMessageBox::Ok);
+        dialogs.error(QStringLiteral("Error"), QStringLiteral("Failed:\n\nCancelled or failed."));
+        QCOMPARE(seen_text, QStringLiteral("Failed:\n\nCancelled or failed."));
+        QCOMPARE(seen_parent, &owner);
+    }
+};
+
+STILLWICK_UI_TEST_MAIN(TestAppActions)
+#include "tst_app_actions.moc"

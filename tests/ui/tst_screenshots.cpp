@@ -1,0 +1,91 @@
+#include "app_fixture.h"
+#include "outline_button.h"
+#include "ui_test_main.h"
+
+#include <QDir>
+#include <QEnterEvent>
+#include <QtTest>
+
+using namespace stillwick;
+using namespace stillwick::testing;
+
+// Saves the window in the states worth looking at into the build folder.
+class TestScreenshots : public QObject {
+    Q_OBJECT
+
+    QString save(QWidget *window, const QString &name) {
+        QDir().mkpath(QStringLiteral(STILLWICK_TEST_OUTPUT));
+        const QString path = QStringLiteral(STILLWICK_TEST_OUTPUT "/") + name + QStringLiteral(".png");
+        const QImage image = window->grab().toImage();
+        if (image.size() != QSize(860, 600) * window->devicePixelRatio() || !image.save(path))
+            return QString();
+        return path;
+    }
+
+    // Starts a window whose first refresh shows `info` and `ota`.
+    void settle(AppFixture &fixture, const MacInfo &info, const OtaStatus &ota) {
+        fixture.system->set_info(info);
+        fixture.system->set_ota(ota);
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.root.get()));
+        QTRY_COMPARE(fixture.app->btn_block->look(), OutlineButton::Look::Normal);
+    }
+
+private Q_SLOTS:
+    void first_refresh_running() {
+        AppFixture fixture;
+        fixture.runner->close_gate(MAC_INFO_CMD);
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.root.get()));
+        QVERIFY(!save(fixture.root.get(), QStringLiteral("window-checking")).isEmpty());
+    }
+
+    void verdicts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("t2");
+        QTest::addColumn<bool>("hosts_blocked");
+        QTest::addColumn<bool>("mesu_reachable");
+        QTest::newRow("blocked, Intel T2") << QStringLiteral("window-blocked-t2") << true << true
+                                           << false;
+        QTest::newRow("not blocked, Apple silicon")
+            << QStringLiteral("window-not-blocked-apple-silicon") << false << false << true;
+        QTest::newRow("partial") << QStringLiteral("window-partial") << true << true << true;
+    }
+
+    void verdicts() {
+        QFETCH(QString, name);
+        QFETCH(bool, t2);
+        QFETCH(bool, hosts_blocked);
+        QFETCH(bool, mesu_reachable);
+        AppFixture fixture;
+        settle(fixture, t2 ? intel_t2_mac() : apple_silicon_mac(),
+               hosts_blocked ? ota_status(true, mesu_reachable)
+                             : ota_status(false, mesu_reachable, 0, QStringLiteral("enabled"),
+                                          QStringLiteral("1")));
+        QVERIFY(!save(fixture.root.get(), name).isEmpty());
+    }
+
+    void block_hovered() {
+        AppFixture fixture;
+        settle(fixture, intel_t2_mac(), ota_status(true, false));
+        OutlineButton *button = fixture.app->btn_block;
+        const QPoint centre(100, 24);
+        QEnterEvent enter(centre, button->mapTo(fixture.root.get(), centre),
+                          button->mapToGlobal(centre));
+        QCoreApplication::sendEvent(button, &enter);
+        QCOMPARE(button->look(), OutlineButton::Look::Hover);
+        QVERIFY(!save(fixture.root.get(), QStringLiteral("window-block-hovered")).isEmpty());
+    }
+
+    void all_buttons_disabled() {
+        AppFixture fixture;
+        settle(fixture, apple_silicon_mac(), ota_status(false, true, 0));
+        fixture.runner->close_gate(DIAGNOSTICS_CMD);
+        QTest::mousePress(fixture.app->btn_diagnose, Qt::LeftButton, {}, QPoint(100, 24));
+        QCOMPARE(fixture.app->btn_refresh->look(), OutlineButton::Look::Disabled);
+        QVERIFY(!save(fixture.root.get(), QStringLiteral("window-diagnosing")).isEmpty());
+    }
+};
+
+STILLWICK_UI_TEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
