@@ -1,14 +1,43 @@
+#include "probes.h"
+#include "scripts.h"
+#include "stillwick_app.h"
+#include "system_probes.h"
+
+#include <QApplication>
+#include <QWidget>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 // The tool drives macOS's own command-line tools and changes system files
 // only a Mac has; anywhere else it must not pretend to work.
-int main() {
+int main(int, char *argv[]) {
     struct utsname name {};
     if (::uname(&name) != 0 || std::strcmp(name.sysname, "Darwin") != 0) {
         std::fputs("This tool only works on macOS.\n", stdout);
         return 1;
     }
-    return 0;
+
+    // The command line is not read: the toolkit sees the program name only.
+    int qt_argc = 1;
+    char *qt_argv[] = {argv[0], nullptr};
+    QApplication application(qt_argc, qt_argv);
+
+    QWidget root;
+    stillwick::AppSetup setup;
+    setup.runner = std::make_shared<stillwick::ProcessRunner>();
+    setup.probes = stillwick::system_probes();
+    setup.clock = [] { return QDateTime::currentDateTime(); };
+    setup.uid = stillwick::current_user_id();
+    setup.os_version = stillwick::platform_product_version();
+    stillwick::StillwickApp app(&root, std::move(setup));
+    root.show();
+    const int status = application.exec();
+
+    // A worker may still wait on a command (a ping without answer, the
+    // password prompt); the window is closed, so the program ends now.
+    std::fflush(stdout);
+    ::_exit(status);
 }

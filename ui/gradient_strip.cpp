@@ -17,8 +17,8 @@ QStringList gradient_colors(int width) {
         const double ratio = static_cast<double>(x) / n;
         int channel[3];
         for (int c = 0; c < 3; ++c)
-            channel[c] = static_cast<int>(GRADIENT_START[c] +
-                                          (GRADIENT_END[c] - GRADIENT_START[c]) * ratio);
+            channel[c] =
+                static_cast<int>(GRADIENT_START[c] + (GRADIENT_END[c] - GRADIENT_START[c]) * ratio);
         colors.append(QStringLiteral("#%1%2%3")
                           .arg(channel[0], 2, 16, QLatin1Char('0'))
                           .arg(channel[1], 2, 16, QLatin1Char('0'))

@@ -37,8 +37,8 @@ QPainterPath outline_button_path(int w, int h, int r) {
 OutlineButton::OutlineButton(QWidget *parent, const QString &text, const QString &color,
                              std::function<void()> command, int width, int height, int radius,
                              std::optional<QFont> font_obj)
-    : QWidget(parent), color(color), command(std::move(command)), text(text), w(width),
-      h(height), r(radius), font_obj(std::move(font_obj)) {
+    : QWidget(parent), color(color), command(std::move(command)), text(text), w(width), h(height),
+      r(radius), font_obj(std::move(font_obj)) {
     setFixedSize(w, h);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

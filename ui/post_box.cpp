@@ -25,9 +25,8 @@ void PostBox::post_after(int delay_ms, std::function<void()> callback) {
     QMetaObject::invokeMethod(
         target,
         [target, due, callback = std::move(callback)]() {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                                  due - clock::now())
-                                  .count();
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(due - clock::now()).count();
             QTimer::singleShot(std::chrono::milliseconds(std::max<long long>(left, 0)),
                                Qt::PreciseTimer, target, callback);
         },

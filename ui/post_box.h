@@ -34,8 +34,7 @@ class PostGuard : public QObject {
     Q_OBJECT
 
 public:
-    explicit PostGuard(QObject *parent)
-        : QObject(parent), box_(std::make_shared<PostBox>(this)) {}
+    explicit PostGuard(QObject *parent) : QObject(parent), box_(std::make_shared<PostBox>(this)) {}
     ~PostGuard() override { box_->close(); }
 
     std::shared_ptr<PostBox> box() const { return box_; }

@@ -119,8 +119,9 @@ void StillwickApp::build_ui() {
     header_layout->addSpacing(10);
     auto *tf = container(header, QStringLiteral("tf"), BG_MAIN);
     auto *tf_layout = layout_for<QVBoxLayout>(tf);
-    auto *title = label(tf, QStringLiteral("Stillwick - Block macOS OTA Updates By Tavrolin - Version 1.0.0"),
-                        f_title, FG_WHITE, BG_MAIN);
+    auto *title =
+        label(tf, QStringLiteral("Stillwick - Block macOS OTA Updates By Tavrolin - Version 1.0.0"),
+              f_title, FG_WHITE, BG_MAIN);
     title->setObjectName(QStringLiteral("title"));
     tf_layout->addWidget(title);
     auto *subtitle = label(tf, QStringLiteral("Block OTA  \u00b7  T2 / BridgeOS  \u00b7  macOS"),
@@ -149,8 +150,9 @@ void StillwickApp::build_ui() {
 
     auto *card_top = container(card, QStringLiteral("card_top"), BG_CARD);
     auto *top_layout = layout_for<QHBoxLayout>(card_top);
-    top_layout->addWidget(label(card_top, QStringLiteral("SYSTEM INFO"), f_section, FG_WHITE, BG_CARD),
-                          0, Qt::AlignVCenter);
+    top_layout->addWidget(
+        label(card_top, QStringLiteral("SYSTEM INFO"), f_section, FG_WHITE, BG_CARD), 0,
+        Qt::AlignVCenter);
     top_layout->addStretch(1);
     status_badge = label(card_top, CHECKING_BADGE, f_badge, YELLOW, WAITING_BADGE_BACKGROUND);
     status_badge->setObjectName(QStringLiteral("status_badge"));
@@ -197,11 +199,10 @@ void StillwickApp::build_ui() {
     right->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     auto *right_layout = layout_for<QVBoxLayout>(right);
     content_layout->addWidget(right);
-    const auto add_button = [&](const QString &name, const QString &caption,
-                                const QString &accent, void (StillwickApp::*handler)(),
-                                int space_above) {
-        auto *button = new OutlineButton(right, caption, accent, [this, handler] { (this->*handler)(); },
-                                         200, 48, 10, f_btn);
+    const auto add_button = [&](const QString &name, const QString &caption, const QString &accent,
+                                void (StillwickApp::*handler)(), int space_above) {
+        auto *button = new OutlineButton(
+            right, caption, accent, [this, handler] { (this->*handler)(); }, 200, 48, 10, f_btn);
         button->setObjectName(name);
         right_layout->addSpacing(space_above);
         right_layout->addWidget(button, 0, Qt::AlignHCenter);
@@ -233,7 +234,8 @@ void StillwickApp::build_ui() {
 
     auto *footer_frame = container(root, QStringLiteral("footer_frame"), BG_MAIN);
     auto *footer_layout = layout_for<QHBoxLayout>(footer_frame, 0, 3, 0, 3);
-    auto *footer = label(footer_frame, QStringLiteral("stillwick.app"), f_footer, FG_LABEL, BG_MAIN);
+    auto *footer =
+        label(footer_frame, QStringLiteral("stillwick.app"), f_footer, FG_LABEL, BG_MAIN);
     footer->setObjectName(QStringLiteral("footer"));
     footer_layout->addWidget(footer, 0, Qt::AlignHCenter);
     window_layout->addWidget(footer_frame);
@@ -258,8 +260,7 @@ void StillwickApp::set_status(const QString &icon, const QString &text, const QS
     set_colors(bottom_label, BG_CARD, color);
 }
 
-void StillwickApp::set_badge(const QString &text, const QString &color,
-                             const QString &background) {
+void StillwickApp::set_badge(const QString &text, const QString &color, const QString &background) {
     status_badge->setText(text);
     set_colors(status_badge, background, color);
 }
@@ -285,8 +286,14 @@ void StillwickApp::apply_look(const WindowLook &look) {
 }
 
 StillwickApp::Job StillwickApp::job() const {
-    return {setup_.runner,     setup_.probes,      setup_.clock, setup_.uid,
-            setup_.os_version, setup_.hosts_path, setup_.backup_path, box_,
+    return {setup_.runner,
+            setup_.probes,
+            setup_.clock,
+            setup_.uid,
+            setup_.os_version,
+            setup_.hosts_path,
+            setup_.backup_path,
+            box_,
             const_cast<StillwickApp *>(this)};
 }
 
@@ -341,9 +348,8 @@ void StillwickApp::_run_unblock(Job job) {
 
 void StillwickApp::post_script_outcome(const Job &job, const CommandResult &result,
                                        const QString &success_text) {
-    job.box->post([app = job.app, result, success_text] {
-        app->show_script_result(result, success_text);
-    });
+    job.box->post(
+        [app = job.app, result, success_text] { app->show_script_result(result, success_text); });
     job.box->post_after(100, [app = job.app] { app->refresh_all(); });
 }
 

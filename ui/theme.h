@@ -30,7 +30,9 @@ inline const QString FONT_SANS = QStringLiteral("Helvetica Neue");
 inline const QString FONT_MONO = QStringLiteral("Menlo");
 inline const QString FONT_EMOJI = QStringLiteral("Apple Color Emoji");
 
-inline QColor color(const QString &text) { return QColor(text); }
+inline QColor color(const QString &text) {
+    return QColor(text);
+}
 
 // A font of the theme. The style hint picks a face of the same kind where the
 // Mac family is missing; the emoji family falls back to a colour emoji face.

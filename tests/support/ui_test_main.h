@@ -5,10 +5,10 @@
 
 // QTEST_MAIN pins fonts to 96 dpi; window tests measure at the dpi the test
 // environment sets (72, one point per pixel as on a Mac), so they keep it.
-#define STILLWICK_UI_TEST_MAIN(TestObject)                                                       \
-    int main(int argc, char *argv[]) {                                                           \
-        QApplication app(argc, argv);                                                            \
-        TestObject test;                                                                         \
-        QTEST_SET_MAIN_SOURCE_PATH                                                               \
-        return QTest::qExec(&test, argc, argv);                                                  \
+#define STILLWICK_UI_TEST_MAIN(TestObject)                                                         \
+    int main(int argc, char *argv[]) {                                                             \
+        QApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

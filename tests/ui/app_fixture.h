@@ -3,9 +3,9 @@
 #include "gated_runner.h"
 #include "stillwick_app.h"
 
-#include <chrono>
 #include <QStringList>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>

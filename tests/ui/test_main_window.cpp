@@ -3,9 +3,8 @@
 #include "outline_button.h"
 #include "presentation.h"
 #include "theme.h"
-#include "window_geometry.h"
-
 #include "ui_test_main.h"
+#include "window_geometry.h"
 
 #include <QtTest>
 
@@ -14,8 +13,12 @@ using namespace stillwick::testing;
 
 namespace {
 
-QString fg(const QWidget *widget) { return widget->palette().color(QPalette::WindowText).name(); }
-QString bg(const QWidget *widget) { return widget->palette().color(QPalette::Window).name(); }
+QString fg(const QWidget *widget) {
+    return widget->palette().color(QPalette::WindowText).name();
+}
+QString bg(const QWidget *widget) {
+    return widget->palette().color(QPalette::Window).name();
+}
 
 } // namespace
 
@@ -195,4 +198,4 @@ private Q_SLOTS:
 };
 
 STILLWICK_UI_TEST_MAIN(TestMainWindow)
-#include "tst_main_window.moc"
+#include "test_main_window.moc"

@@ -15,7 +15,8 @@ class TestScreenshots : public QObject {
 
     QString save(QWidget *window, const QString &name) {
         QDir().mkpath(QStringLiteral(STILLWICK_TEST_OUTPUT));
-        const QString path = QStringLiteral(STILLWICK_TEST_OUTPUT "/") + name + QStringLiteral(".png");
+        const QString path =
+            QStringLiteral(STILLWICK_TEST_OUTPUT "/") + name + QStringLiteral(".png");
         const QImage image = window->grab().toImage();
         if (image.size() != QSize(860, 600) * window->devicePixelRatio() || !image.save(path))
             return QString();
@@ -45,8 +46,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("t2");
         QTest::addColumn<bool>("hosts_blocked");
         QTest::addColumn<bool>("mesu_reachable");
-        QTest::newRow("blocked, Intel T2") << QStringLiteral("window-blocked-t2") << true << true
-                                           << false;
+        QTest::newRow("blocked, Intel T2")
+            << QStringLiteral("window-blocked-t2") << true << true << false;
         QTest::newRow("not blocked, Apple silicon")
             << QStringLiteral("window-not-blocked-apple-silicon") << false << false << true;
         QTest::newRow("partial") << QStringLiteral("window-partial") << true << true << true;
@@ -88,4 +89,4 @@ private Q_SLOTS:
 };
 
 STILLWICK_UI_TEST_MAIN(TestScreenshots)
-#include "tst_screenshots.moc"
+#include "test_screenshots.moc"

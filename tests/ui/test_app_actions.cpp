@@ -1,13 +1,16 @@
 #include "app_fixture.h"
 #include "hosts_block.h"
+#include "mac_fixtures.h"
 #include "outline_button.h"
 #include "scripts.h"
 #include "status_look.h"
+#include "system_probes.h"
 #include "theme.h"
 #include "ui_test_main.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace stillwick;
@@ -16,8 +19,12 @@ using Look = OutlineButton::Look;
 
 namespace {
 
-QString fg(const QWidget *widget) { return widget->palette().color(QPalette::WindowText).name(); }
-QString bg(const QWidget *widget) { return widget->palette().color(QPalette::Window).name(); }
+QString fg(const QWidget *widget) {
+    return widget->palette().color(QPalette::WindowText).name();
+}
+QString bg(const QWidget *widget) {
+    return widget->palette().color(QPalette::Window).name();
+}
 
 void press(OutlineButton *button) {
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(100, 24));
@@ -79,7 +86,6 @@ const Picture BLOCKED = {QStringLiteral("  OTA BLOCKED  "),
 
 } // namespace
 
-
 class TestAppActions : public QObject {
     Q_OBJECT
 
@@ -99,10 +105,10 @@ private Q_SLOTS:
         fixture.runner->close_gate(MAC_INFO_CMD);
         fixture.start();
         StillwickApp &app = *fixture.app;
-        QCOMPARE(picture(app), (Picture{QStringLiteral("  CHECKING  "), YELLOW,
-                                        QStringLiteral("#3a3520"), QStringLiteral("\u23f3"),
-                                        QStringLiteral("Checking OTA status\u2026"), YELLOW,
-                                        ALL_DISABLED}));
+        QCOMPARE(picture(app),
+                 (Picture{QStringLiteral("  CHECKING  "), YELLOW, QStringLiteral("#3a3520"),
+                          QStringLiteral("\u23f3"), QStringLiteral("Checking OTA status\u2026"),
+                          YELLOW, ALL_DISABLED}));
         QTRY_COMPARE(fixture.runner->waiting(), 1);
         for (OutlineButton *button :
              {app.btn_refresh, app.btn_block, app.btn_unblock, app.btn_diagnose})
@@ -131,6 +137,55 @@ private Q_SLOTS:
         QCOMPARE(fg(app.info_rows.value(QStringLiteral("CHIP"))), GREEN);
     }
 
+    void recorded_macs_reach_the_window_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("hosts");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("Intel T2, blocked")
+            << QStringLiteral("intel-t2") << true << QStringLiteral("T2 Security Chip")
+            << QStringLiteral("Blocked (32 domains)") << QStringLiteral("  OTA BLOCKED  ");
+        QTest::newRow("Apple silicon, open")
+            << QStringLiteral("apple-silicon") << false << QStringLiteral("Apple Silicon")
+            << QStringLiteral("Not Blocked") << QStringLiteral("  NOT BLOCKED  ");
+    }
+
+    // The real probes, fed with what real Macs answered, through the window.
+    void recorded_macs_reach_the_window() {
+        QFETCH(QString, machine);
+        QFETCH(bool, blocked);
+        QFETCH(QString, chip);
+        QFETCH(QString, hosts);
+        QFETCH(QString, badge);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString hosts_path = dir.filePath(QStringLiteral("hosts"));
+        QFile file(hosts_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(mac_hosts_text(blocked).toUtf8());
+        file.close();
+
+        auto runner = std::make_shared<FakeRunner>();
+        prepare_machine(*runner, machine);
+        QWidget root;
+        AppSetup setup;
+        setup.runner = runner;
+        setup.probes = system_probes();
+        setup.clock = [] { return QDateTime::currentDateTime(); };
+        setup.os_version = QStringLiteral("14.6.1");
+        setup.hosts_path = hosts_path;
+        setup.backup_path = dir.filePath(QStringLiteral("hosts.backup"));
+        setup.dialogs = std::make_shared<FakeDialogs>();
+        StillwickApp app(&root, std::move(setup));
+        QTRY_COMPARE(app.btn_block->look(), Look::Normal);
+        QCOMPARE(app.info_rows.value(QStringLiteral("CHIP"))->text(), chip);
+        QCOMPARE(fg(app.info_rows.value(QStringLiteral("CHIP"))), GREEN);
+        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(), hosts);
+        QCOMPARE(app.status_badge->text(), badge);
+        QVERIFY(!app.info_rows.value(QStringLiteral("SERIAL"))->text().isEmpty());
+    }
+
     void read_system_info_shows_loading_and_keeps_the_rows() {
         AppFixture fixture;
         settle(fixture, ota_status(false, true, 0));
@@ -138,10 +193,10 @@ private Q_SLOTS:
         fixture.system->set_ota(ota_status(true, false));
         fixture.runner->close_gate(MAC_INFO_CMD);
         press(app.btn_refresh);
-        QCOMPARE(picture(app), (Picture{QStringLiteral("  LOADING\u2026  "), YELLOW,
-                                        QStringLiteral("#3a3520"), QStringLiteral("\u23f3"),
-                                        QStringLiteral("Reading system info\u2026"), YELLOW,
-                                        ALL_DISABLED}));
+        QCOMPARE(picture(app),
+                 (Picture{QStringLiteral("  LOADING\u2026  "), YELLOW, QStringLiteral("#3a3520"),
+                          QStringLiteral("\u23f3"), QStringLiteral("Reading system info\u2026"),
+                          YELLOW, ALL_DISABLED}));
         QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(),
                  QStringLiteral("Not Blocked"));
         press(app.btn_block);
@@ -168,8 +223,7 @@ private Q_SLOTS:
                                                      "\u2022 Settings won't show updates");
         const QString unblock_success = QStringLiteral("\u2705 OTA updates are now UNBLOCKED!\n\n"
                                                        "Your Mac can receive updates again.");
-        const QString cancelled =
-            QStringLiteral("0:130: execution error: User canceled. (-128)\n");
+        const QString cancelled = QStringLiteral("0:130: execution error: User canceled. (-128)\n");
         QTest::newRow("block done") << true << 0 << QString() << QStringLiteral("information")
                                     << QStringLiteral("Success") << block_success;
         QTest::newRow("block done despite stderr")
@@ -227,8 +281,9 @@ private Q_SLOTS:
                                     "\u2022 Restore Apple catalog\n\n"
                                     "Enter your admin password when prompted.\n\nContinue?"));
         }
-        const QString progress = block ? QStringLiteral("Blocking OTA updates\u2026 (enter password)")
-                                       : QStringLiteral("Unblocking OTA\u2026 (enter password)");
+        const QString progress = block
+                                     ? QStringLiteral("Blocking OTA updates\u2026 (enter password)")
+                                     : QStringLiteral("Unblocking OTA\u2026 (enter password)");
         Picture busy = before;
         busy.icon = QStringLiteral("\u23f3");
         busy.status = progress;
@@ -293,8 +348,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("color");
-        QTest::newRow("all passed") << true << QStringLiteral("Diagnostics complete \u2014 All OK")
-                                    << GREEN;
+        QTest::newRow("all passed")
+            << true << QStringLiteral("Diagnostics complete \u2014 All OK") << GREEN;
         QTest::newRow("failures") << false
                                   << QStringLiteral("Diagnostics complete \u2014 See results")
                                   << YELLOW;
@@ -393,4 +448,4 @@ private Q_SLOTS:
 };
 
 STILLWICK_UI_TEST_MAIN(TestAppActions)
-#include "tst_app_actions.moc"
+#include "test_app_actions.moc"

@@ -1,6 +1,5 @@
 #include "outline_button.h"
 #include "theme.h"
-
 #include "ui_test_main.h"
 
 #include <QtTest>
@@ -73,8 +72,9 @@ private Q_SLOTS:
         window.resize(400, 200);
         elsewhere = new QWidget(&window);
         elsewhere->setGeometry(250, 0, 100, 100);
-        button = new OutlineButton(&window, QStringLiteral("Block OTA"), BLUE, [this] { ++runs; },
-                                   200, 48, 10, theme_font(FONT_SANS, 13, true));
+        button = new OutlineButton(
+            &window, QStringLiteral("Block OTA"), BLUE, [this] { ++runs; }, 200, 48, 10,
+            theme_font(FONT_SANS, 13, true));
         // Away from the window's corner, where the pointer starts.
         button->move(40, 40);
         window.show();
@@ -89,14 +89,15 @@ private Q_SLOTS:
         QTest::newRow("enter") << QStringLiteral("enter") << Look::Hover << 0;
         QTest::newRow("enter, leave") << QStringLiteral("enter leave") << Look::Normal << 0;
         QTest::newRow("press") << QStringLiteral("enter press") << Look::Hover << 1;
-        QTest::newRow("press with shift") << QStringLiteral("enter shift-press") << Look::Hover << 1;
+        QTest::newRow("press with shift")
+            << QStringLiteral("enter shift-press") << Look::Hover << 1;
         QTest::newRow("press, release outside")
             << QStringLiteral("enter press-only leave release-outside") << Look::Normal << 1;
         QTest::newRow("right button") << QStringLiteral("enter right-press") << Look::Hover << 0;
         QTest::newRow("double click is two presses")
             << QStringLiteral("enter double-click") << Look::Hover << 2;
-        QTest::newRow("disable while hovered") << QStringLiteral("enter disable") << Look::Disabled
-                                               << 0;
+        QTest::newRow("disable while hovered")
+            << QStringLiteral("enter disable") << Look::Disabled << 0;
         QTest::newRow("leave while disabled")
             << QStringLiteral("enter disable leave") << Look::Disabled << 0;
         QTest::newRow("disabled ignores all")
@@ -179,8 +180,8 @@ private Q_SLOTS:
                 i += 2;
             }
         }
-        const QList<QPointF> expected = {{7, 2},    {100, 2},  {193, 2}, {198, 7}, {198, 24},
-                                         {198, 41}, {193, 46}, {100, 46}, {7, 46}, {2, 41},
+        const QList<QPointF> expected = {{7, 2},    {100, 2},  {193, 2},  {198, 7}, {198, 24},
+                                         {198, 41}, {193, 46}, {100, 46}, {7, 46},  {2, 41},
                                          {2, 24},   {2, 7},    {7, 2}};
         QCOMPARE(ends, expected);
         // The top-right corner: a parabola bent by (198, 2), as a cubic.
@@ -193,4 +194,4 @@ private Q_SLOTS:
 };
 
 STILLWICK_UI_TEST_MAIN(TestOutlineButton)
-#include "tst_outline_button.moc"
+#include "test_outline_button.moc"

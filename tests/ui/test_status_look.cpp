@@ -51,10 +51,9 @@ private Q_SLOTS:
                                  << QStringLiteral("\u26a0\ufe0f")
                                  << QStringLiteral("Partially blocked \u2014 ") + PROBE_HOST +
                                         QStringLiteral(" reachable");
-        QTest::newRow("not blocked") << ota_status(false, true, 0)
-                                     << QStringLiteral("  NOT BLOCKED  ") << RED
-                                     << QStringLiteral("#2e1a1a") << QStringLiteral("\u274c")
-                                     << open_status;
+        QTest::newRow("not blocked")
+            << ota_status(false, true, 0) << QStringLiteral("  NOT BLOCKED  ") << RED
+            << QStringLiteral("#2e1a1a") << QStringLiteral("\u274c") << open_status;
         QTest::newRow("not blocked, offline")
             << ota_status(false, false, 0) << QStringLiteral("  NOT BLOCKED  ") << RED
             << QStringLiteral("#2e1a1a") << QStringLiteral("\u274c") << open_status;
@@ -81,33 +80,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("color");
         QTest::newRow("hosts blocked") << ota_status(true, false) << QStringLiteral("HOSTS")
                                        << QStringLiteral("Blocked (32 domains)") << GREEN;
-        QTest::newRow("section without hosts") << ota_status(true, false, 0)
-                                               << QStringLiteral("HOSTS")
-                                               << QStringLiteral("Blocked (0 domains)") << GREEN;
+        QTest::newRow("section without hosts")
+            << ota_status(true, false, 0) << QStringLiteral("HOSTS")
+            << QStringLiteral("Blocked (0 domains)") << GREEN;
         QTest::newRow("one host") << ota_status(true, false, 1) << QStringLiteral("HOSTS")
                                   << QStringLiteral("Blocked (1 domains)") << GREEN;
         QTest::newRow("no section") << ota_status(false, false, 0) << QStringLiteral("HOSTS")
                                     << QStringLiteral("Not Blocked") << RED;
         OtaStatus mixed = ota_status(true, false);
         mixed.daemons[0].second = QStringLiteral("enabled");
-        QTest::newRow("one daemon enabled") << mixed << QStringLiteral("DAEMONS")
-                                            << QStringLiteral("Running") << RED;
+        QTest::newRow("one daemon enabled")
+            << mixed << QStringLiteral("DAEMONS") << QStringLiteral("Running") << RED;
         QTest::newRow("daemons disabled") << ota_status(true, false) << QStringLiteral("DAEMONS")
                                           << QStringLiteral("Disabled") << GREEN;
         QTest::newRow("check off") << ota_status(true, false) << QStringLiteral("AUTO UPDATE")
                                    << QStringLiteral("Off") << GREEN;
-        QTest::newRow("check on")
-            << ota_status(true, false, 32, QStringLiteral("disabled"), QStringLiteral("1"))
-            << QStringLiteral("AUTO UPDATE") << QStringLiteral("On") << RED;
+        QTest::newRow("check on") << ota_status(true, false, 32, QStringLiteral("disabled"),
+                                                QStringLiteral("1"))
+                                  << QStringLiteral("AUTO UPDATE") << QStringLiteral("On") << RED;
         QTest::newRow("check unknown")
             << ota_status(true, false, 32, QStringLiteral("disabled"), QString())
             << QStringLiteral("AUTO UPDATE") << QStringLiteral("On") << RED;
         QTest::newRow("probe host unreachable")
             << ota_status(false, false, 0) << QStringLiteral("MESU SERVER")
             << QStringLiteral("Blocked") << GREEN;
-        QTest::newRow("probe host reachable") << ota_status(true, true)
-                                              << QStringLiteral("MESU SERVER")
-                                              << QStringLiteral("Reachable") << RED;
+        QTest::newRow("probe host reachable")
+            << ota_status(true, true) << QStringLiteral("MESU SERVER")
+            << QStringLiteral("Reachable") << RED;
     }
 
     void status_rows() {
@@ -126,8 +125,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("color");
         const MacInfo t2 = intel_t2_mac();
-        QTest::newRow("model shows the name") << t2 << QStringLiteral("MODEL")
-                                              << QStringLiteral("MacBook Pro") << FG_VALUE;
+        QTest::newRow("model shows the name")
+            << t2 << QStringLiteral("MODEL") << QStringLiteral("MacBook Pro") << FG_VALUE;
         QTest::newRow("macOS") << t2 << QStringLiteral("macOS")
                                << QStringLiteral("macOS 14.6.1 (23G93)") << FG_VALUE;
         QTest::newRow("disk") << t2 << QStringLiteral("DISK")
@@ -136,16 +135,16 @@ private Q_SLOTS:
         no_disk.disk_total.reset();
         no_disk.disk_used.reset();
         no_disk.disk_avail.reset();
-        QTest::newRow("disk unknown") << no_disk << QStringLiteral("DISK")
-                                      << QStringLiteral("? / ? (? free)") << FG_VALUE;
+        QTest::newRow("disk unknown")
+            << no_disk << QStringLiteral("DISK") << QStringLiteral("? / ? (? free)") << FG_VALUE;
         QTest::newRow("T2") << t2 << QStringLiteral("CHIP") << QStringLiteral("T2 Security Chip")
                             << GREEN;
         QTest::newRow("Apple silicon") << apple_silicon_mac() << QStringLiteral("CHIP")
                                        << QStringLiteral("Apple Silicon") << GREEN;
         MacInfo both = t2;
         both.apple_silicon = true;
-        QTest::newRow("both flags") << both << QStringLiteral("CHIP")
-                                    << QStringLiteral("T2 Security Chip") << GREEN;
+        QTest::newRow("both flags")
+            << both << QStringLiteral("CHIP") << QStringLiteral("T2 Security Chip") << GREEN;
         MacInfo neither = t2;
         neither.has_t2 = false;
         QTest::newRow("no chip") << neither << QStringLiteral("CHIP") << QStringLiteral("N/A")
@@ -164,4 +163,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestStatusLook)
-#include "tst_status_look.moc"
+#include "test_status_look.moc"
