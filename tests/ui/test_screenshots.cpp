@@ -17,6 +17,10 @@ class TestScreenshots : public QObject {
         QDir().mkpath(QStringLiteral(STILLWICK_TEST_OUTPUT));
         const QString path =
             QStringLiteral(STILLWICK_TEST_OUTPUT "/") + name + QStringLiteral(".png");
+        // Let pending layout requests run first, as the event loop does
+        // before it paints the screen.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         const QImage image = window->grab().toImage();
         if (image.size() != QSize(860, 600) * window->devicePixelRatio() || !image.save(path))
             return QString();
@@ -30,6 +34,9 @@ class TestScreenshots : public QObject {
         fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.root.get()));
         QTRY_COMPARE(fixture.app->btn_block->look(), OutlineButton::Look::Normal);
+        // A badge that grew with its verdict is shown whole.
+        QLabel *badge = fixture.app->status_badge;
+        QTRY_VERIFY(badge->width() >= badge->sizeHint().width());
     }
 
 private Q_SLOTS:
