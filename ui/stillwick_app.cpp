@@ -285,16 +285,9 @@ void StillwickApp::apply_look(const WindowLook &look) {
     set_status(look.icon, look.status.text, look.status.color);
 }
 
-StillwickApp::Job StillwickApp::job() const {
-    return {setup_.runner,
-            setup_.probes,
-            setup_.clock,
-            setup_.uid,
-            setup_.os_version,
-            setup_.hosts_path,
-            setup_.backup_path,
-            box_,
-            const_cast<StillwickApp *>(this)};
+StillwickApp::Job StillwickApp::job() {
+    return {setup_.runner,     setup_.probes,      setup_.clock, setup_.uid, setup_.os_version,
+            setup_.hosts_path, setup_.backup_path, box_,         this};
 }
 
 void StillwickApp::start_worker(std::function<void()> body) {

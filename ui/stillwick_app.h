@@ -106,7 +106,7 @@ private:
     void set_status(const QString &icon, const QString &text, const QString &color);
     void set_badge(const QString &text, const QString &color, const QString &background);
     void show_script_result(const CommandResult &result, const QString &success_text);
-    Job job() const;
+    Job job();
     static void start_worker(std::function<void()> body);
 
     static void _load_data(Job job);
