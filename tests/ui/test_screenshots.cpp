@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 #include "outline_button.h"
+#include "theme.h"
 #include "ui_test_main.h"
 
 #include <QDir>
@@ -71,6 +72,34 @@ private Q_SLOTS:
                              : ota_status(false, mesu_reachable, 0, QStringLiteral("enabled"),
                                           QStringLiteral("1")));
         QVERIFY(!save(fixture.root.get(), name).isEmpty());
+    }
+
+    // A Retina screen: the same window at twice the pixels, shapes drawn
+    // at that resolution rather than scaled up.
+    void double_density() {
+        AppFixture fixture;
+        settle(fixture, intel_t2_mac(), ota_status(true, false));
+        QCoreApplication::processEvents();
+        QImage image(QSize(860, 600) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        fixture.root->render(&image);
+        QDir().mkpath(QStringLiteral(STILLWICK_TEST_OUTPUT));
+        QVERIFY(image.save(QStringLiteral(STILLWICK_TEST_OUTPUT "/window-retina.png")));
+        // Drawn at the screen's density, the button differs from its 1x
+        // picture blown up; a drawing made at 1x and scaled would not.
+        OutlineButton *button = fixture.app->btn_block;
+        QImage single(button->size(), QImage::Format_ARGB32_Premultiplied);
+        button->render(&single);
+        QImage twice(button->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        twice.setDevicePixelRatio(2);
+        button->render(&twice);
+        const QImage blown_up =
+            single.scaled(button->size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        int differing = 0;
+        for (int y = 0; y < blown_up.height(); ++y)
+            for (int x = 0; x < blown_up.width(); ++x)
+                differing += twice.pixel(x, y) != blown_up.pixel(x, y);
+        QVERIFY(differing > 100);
     }
 
     void block_hovered() {
