@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stillwick::bench {
+
+using Clock = std::chrono::steady_clock;
+
+// One line of the table: our figure and its baseline, measured side by side
+// in the same run, and how they compare. `holds` is empty for rows that only
+// inform.
+struct Figure {
+    std::string name;
+    std::string ours;
+    std::string baseline;
+    std::string compared;
+    std::string goal;
+    std::optional<bool> holds;
+};
+
+// How hard each figure works. The full run is what the table reports; the
+// smoke run only shows that every figure still builds and runs.
+struct Effort {
+    int runs = 9;
+    long long hosts_bytes = 10LL << 20;
+    long long capture_bytes = 100LL << 20;
+    int refreshes = 20;
+    int window_runs = 11;
+};
+
+std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+double median(std::vector<double> values);
+
+template <typename F> double seconds_of(F &&work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A private scratch folder, removed again on destruction.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir &) = delete;
+    ScratchDir &operator=(const ScratchDir &) = delete;
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::vector<Figure> large_input_figures(const Effort &effort, const ScratchDir &scratch);
+std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scratch);
+
+// The Markdown table of all figures, and the line that says which goals hold.
+std::string render_table(const std::vector<Figure> &figures);
+std::string render_verdict(const std::vector<Figure> &figures);
+
+} // namespace stillwick::bench
