@@ -29,6 +29,10 @@ struct Effort {
     long long capture_bytes = 100LL << 20;
     int refreshes = 20;
     int window_runs = 11;
+    // When set, only the figures whose group has this name run (for profiling).
+    std::string only;
+
+    bool wants(const char *group) const { return only.empty() || only == group; }
 };
 
 std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -29,7 +29,8 @@ long long write_big_hosts(const std::string &path, long long target_bytes) {
         if (names % 50 == 0)
             n = std::snprintf(line, sizeof line, "# group %lld\n", names / 50);
         else
-            n = std::snprintf(line, sizeof line, "0.0.0.0 tracker-%07lld.ads.example.net\n", names++);
+            n = std::snprintf(line, sizeof line, "0.0.0.0 tracker-%07lld.ads.example.net\n",
+                              names++);
         out.write(line, n);
         written += n;
     }
@@ -83,9 +84,11 @@ std::vector<Figure> reader_figures(const Effort &effort, const ScratchDir &scrat
     const double raw_s = median(raw);
     const std::string size = format("%.0f MB hosts file", bytes / MiB);
     auto figure = [&](const char *name, double seconds) {
-        return Figure{format("%s, %s", name, size.c_str()), rate(bytes, seconds),
+        return Figure{format("%s, %s", name, size.c_str()),
+                      rate(bytes, seconds),
                       rate(bytes, raw_s) + " (raw read)",
-                      format("%.2f× raw read time", seconds / raw_s), "≥ 100 MB/s",
+                      format("%.2f× raw read time", seconds / raw_s),
+                      "≥ 100 MB/s",
                       bytes / MiB / seconds >= 100.0};
     };
     return {figure("hosts_contains_block", median(contains)),
@@ -118,16 +121,21 @@ Figure capture_figure(const Effort &effort, const ScratchDir &scratch) {
     const double ours_s = median(ours);
     return Figure{format("ProcessRunner::run capturing %.0f MB on each stream",
                          static_cast<double>(effort.capture_bytes) / MiB),
-                  rate(bytes, ours_s), rate(bytes, floor_s) + " (same pipes, bare read loop)",
+                  rate(bytes, ours_s),
+                  rate(bytes, floor_s) + " (same pipes, bare read loop)",
                   format("%.2f× the bare read time", ours_s / floor_s),
-                  "not the bottleneck (≤ 1.10×)", ours_s / floor_s <= 1.10};
+                  "not the bottleneck (≤ 1.10×)",
+                  ours_s / floor_s <= 1.10};
 }
 
 } // namespace
 
 std::vector<Figure> large_input_figures(const Effort &effort, const ScratchDir &scratch) {
-    std::vector<Figure> out = reader_figures(effort, scratch);
-    out.push_back(capture_figure(effort, scratch));
+    std::vector<Figure> out;
+    if (effort.wants("readers"))
+        out = reader_figures(effort, scratch);
+    if (effort.wants("capture"))
+        out.push_back(capture_figure(effort, scratch));
     return out;
 }
 

@@ -10,7 +10,9 @@ int main(int argc, char **argv) {
     Effort effort;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
-            effort = Effort{1, 1LL << 20, 1LL << 20, 1, 1};
+            effort = Effort{1, 1LL << 20, 1LL << 20, 1, 1, effort.only};
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            effort.only = argv[++i];
     }
     try {
         ScratchDir scratch;

@@ -1,6 +1,7 @@
 #include "command_runner.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
@@ -46,10 +47,74 @@ private:
     }
 };
 
-QString decode(const QByteArray &bytes) {
-    // Invalid UTF-8 becomes U+FFFD: callers need text in every case.
-    return normalize_line_ends(QString::fromUtf8(bytes));
-}
+// Turns one stream into text as its bytes arrive, so that a large output is
+// held once, as text, and never also as a second copy in bytes. Invalid
+// UTF-8 becomes U+FFFD: callers need text in every case.
+class StreamText {
+public:
+    void add(const char *bytes, qsizetype size) {
+        // Looked for while the chunk is still in the cache: a scan of the
+        // whole text afterwards would cost as much as decoding it.
+        if (!saw_cr_)
+            saw_cr_ = std::memchr(bytes, '\r', static_cast<size_t>(size)) != nullptr;
+        if (!pending_.isEmpty()) {
+            pending_.append(bytes, size);
+            const QByteArray joined = std::move(pending_);
+            pending_.clear();
+            add_complete(joined.constData(), joined.size());
+            return;
+        }
+        add_complete(bytes, size);
+    }
+
+    QString finish() {
+        // A sequence cut off by the end of the stream decodes as invalid.
+        if (!pending_.isEmpty())
+            decode(pending_.constData(), pending_.size());
+        pending_.clear();
+        if (!saw_cr_)
+            return std::move(text_);
+        return normalize_line_ends(std::move(text_));
+    }
+
+private:
+    // Decodes all but a multi-byte sequence that the chunk cuts in two; its
+    // first bytes wait for the rest, so chunking never changes the text.
+    void add_complete(const char *bytes, qsizetype size) {
+        const qsizetype cut = size - incomplete_tail(bytes, size);
+        decode(bytes, cut);
+        if (cut < size)
+            pending_.append(bytes + cut, size - cut);
+    }
+
+    static qsizetype incomplete_tail(const char *bytes, qsizetype size) {
+        for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+            const auto c = static_cast<unsigned char>(bytes[size - back]);
+            if ((c & 0xC0) == 0x80)
+                continue;
+            const qsizetype needed = (c & 0xE0) == 0xC0   ? 2
+                                     : (c & 0xF0) == 0xE0 ? 3
+                                     : (c & 0xF8) == 0xF0 ? 4
+                                                          : 1;
+            return needed > back ? back : 0;
+        }
+        return 0;
+    }
+
+    void decode(const char *bytes, qsizetype size) {
+        if (size == 0)
+            return;
+        const qsizetype old = text_.size();
+        text_.resize(old + decoder_.requiredSpace(size));
+        QChar *end = decoder_.appendToBuffer(text_.data() + old, QByteArrayView(bytes, size));
+        text_.truncate(end - text_.constData());
+    }
+
+    QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QString text_;
+    QByteArray pending_;
+    bool saw_cr_ = false;
+};
 
 CommandResult start_failure(const QString &program, int error) {
     return {127, QString(),
@@ -59,9 +124,9 @@ CommandResult start_failure(const QString &program, int error) {
 
 // Reads both pipes until both reach end of file, so that a child filling one
 // of them while we wait on the other can never block.
-void drain(Pipe &out, Pipe &err, QByteArray &out_bytes, QByteArray &err_bytes) {
+void drain(Pipe &out, Pipe &err, StreamText &out_text, StreamText &err_text) {
     pollfd fds[2] = {{out.read_end, POLLIN, 0}, {err.read_end, POLLIN, 0}};
-    QByteArray *sinks[2] = {&out_bytes, &err_bytes};
+    StreamText *sinks[2] = {&out_text, &err_text};
     int open_streams = 2;
     std::vector<char> buffer(1 << 16);
     while (open_streams > 0) {
@@ -76,7 +141,7 @@ void drain(Pipe &out, Pipe &err, QByteArray &out_bytes, QByteArray &err_bytes) {
                 continue;
             const ssize_t got = ::read(fds[i].fd, buffer.data(), buffer.size());
             if (got > 0) {
-                sinks[i]->append(buffer.data(), got);
+                sinks[i]->add(buffer.data(), got);
             } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
                 fds[i].fd = -1;
                 --open_streams;
@@ -87,23 +152,27 @@ void drain(Pipe &out, Pipe &err, QByteArray &out_bytes, QByteArray &err_bytes) {
 
 } // namespace
 
-QString normalize_line_ends(const QString &text) {
-    if (!text.contains(u'\r'))
-        return text;
-    QString out;
-    out.reserve(text.size());
+QString normalize_line_ends(QString text) {
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+    qsizetype i = text.indexOf(u'\r');
+    if (i < 0)
+        return text;
+    // In place: the text only ever gets shorter, so writing never overtakes
+    // reading.
+    QChar *data = text.data();
+    qsizetype w = i;
+    for (; i < n; ++i) {
+        const QChar c = data[i];
         if (c != u'\r') {
-            out.append(c);
+            data[w++] = c;
             continue;
         }
-        out.append(u'\n');
-        if (i + 1 < n && text[i + 1] == u'\n')
+        data[w++] = u'\n';
+        if (i + 1 < n && data[i + 1] == u'\n')
             ++i;
     }
-    return out;
+    text.truncate(w);
+    return text;
 }
 
 QString build_admin_applescript(const QString &script_body) {
@@ -148,9 +217,9 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
     // Our copies of the write ends must go, or the reads never see the end.
     out.close_write();
     err.close_write();
-    QByteArray out_bytes;
-    QByteArray err_bytes;
-    drain(out, err, out_bytes, err_bytes);
+    StreamText out_text;
+    StreamText err_text;
+    drain(out, err, out_text, err_text);
 
     int status = 0;
     pid_t waited;
@@ -165,8 +234,8 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
         result.returncode = -WTERMSIG(status);
     else
         result.returncode = WEXITSTATUS(status);
-    result.stdout = decode(out_bytes);
-    result.stderr = decode(err_bytes);
+    result.stdout = out_text.finish();
+    result.stderr = err_text.finish();
     return result;
 }
 

@@ -33,7 +33,7 @@ public:
 QString build_admin_applescript(const QString &script_body);
 
 // Every CR LF pair and every lone CR becomes one LF.
-QString normalize_line_ends(const QString &text);
+QString normalize_line_ends(QString text);
 
 // Starts real processes: /bin/sh -c for run, osascript -e (found on PATH) for
 // run_as_root. Waits without a time limit and captures both streams at once,

@@ -112,6 +112,33 @@ private Q_SLOTS:
         QCOMPARE(r.stderr.count(u'e'), r.stderr.size());
     }
 
+    void textSurvivesAnyChunking_data() {
+        QTest::addColumn<QString>("cmd");
+        QTest::addColumn<QString>("expected");
+        // Line lengths that do not divide a pipe read, so characters of two,
+        // three and four bytes and CR LF pairs straddle read boundaries.
+        QTest::newRow("two-byte") << QStringLiteral("yes 'aé' | head -n 90000")
+                                  << QStringLiteral("aé\n").repeated(90000);
+        QTest::newRow("three-byte and CR LF") << QStringLiteral("yes '✅\r' | head -n 90000")
+                                              << QStringLiteral("✅\n").repeated(90000);
+        QTest::newRow("four-byte") << QStringLiteral("yes '😀' | head -n 90000")
+                                   << QStringLiteral("😀\n").repeated(90000);
+        QTest::newRow("cut off at the end") << QStringLiteral("printf 'a\\342\\234'")
+                                            << QStringLiteral("a\ufffd\ufffd");
+        QTest::newRow("invalid inside valid")
+            << QStringLiteral("printf 'é\\200é'") << QStringLiteral("é\ufffdé");
+    }
+
+    void textSurvivesAnyChunking() {
+        QFETCH(QString, cmd);
+        QFETCH(QString, expected);
+        ProcessRunner runner;
+        const CommandResult r = runner.run(cmd);
+        QCOMPARE(r.returncode, 0);
+        QCOMPARE(r.stdout.size(), expected.size());
+        QVERIFY(r.stdout == expected);
+    }
+
     void applescriptEscaping_data() {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("inside");
