@@ -56,7 +56,15 @@ QStringList unique_in_order() {
     return out;
 }
 
+// Printable ASCII settles most characters of a hosts file at once; only the
+// rest goes through the full lists below.
+bool is_printable_ascii(char32_t c) {
+    return c > 0x20 && c < 0x7F;
+}
+
 bool is_line_break(char32_t c) {
+    if (is_printable_ascii(c))
+        return false;
     switch (c) {
     case U'\n':
     case U'\r':
@@ -75,6 +83,8 @@ bool is_line_break(char32_t c) {
 }
 
 bool is_blank(char32_t c) {
+    if (is_printable_ascii(c))
+        return false;
     switch (c) {
     case U' ':
     case U'\t':
@@ -100,42 +110,47 @@ bool is_blank(char32_t c) {
     }
 }
 
-// Lines as the readers see them: CR LF is one break, and a break at the very
-// end makes no further empty line. The break characters are all in the BMP.
-QList<QStringView> split_lines(QStringView text) {
-    QList<QStringView> lines;
+// Calls `visit` on each line as the readers see them: CR LF is one break,
+// and a break at the very end makes no further empty line. The break
+// characters are all in the BMP. Lines are visited in place, never
+// collected, so a block list of a million lines costs no list of them.
+template <typename Visit> void for_each_line(QStringView text, Visit &&visit) {
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const char16_t *data = text.utf16();
     qsizetype i = 0;
     while (i < n) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = data[i];
         if (!is_line_break(c)) {
             ++i;
             continue;
         }
-        lines.append(text.mid(start, i - start));
-        i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+        visit(text.mid(start, i - start));
+        i += (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ? 2 : 1;
         start = i;
     }
     if (start < n)
-        lines.append(text.mid(start));
-    return lines;
+        visit(text.mid(start));
 }
 
-QList<QStringView> split_fields(QStringView line) {
-    QList<QStringView> fields;
-    qsizetype i = 0;
+// The next field of `line` from `*pos` on, split at runs of white space;
+// empty when no field is left.
+QStringView next_field(QStringView line, qsizetype *pos) {
+    qsizetype i = *pos;
     const qsizetype n = line.size();
-    while (i < n) {
-        while (i < n && is_blank(line[i].unicode()))
-            ++i;
-        const qsizetype start = i;
-        while (i < n && !is_blank(line[i].unicode()))
-            ++i;
-        if (i > start)
-            fields.append(line.mid(start, i - start));
-    }
-    return fields;
+    while (i < n && is_blank(line[i].unicode()))
+        ++i;
+    const qsizetype start = i;
+    while (i < n && !is_blank(line[i].unicode()))
+        ++i;
+    *pos = i;
+    return line.mid(start, i - start);
+}
+
+// Both markers begin with "#", so a line without one holds neither; the
+// search for the markers starts there.
+bool holds_marker(QStringView line, qsizetype from, const QString &marker) {
+    return from >= 0 && line.indexOf(marker, from) >= 0;
 }
 
 } // namespace
@@ -181,23 +196,26 @@ bool text_contains_block(const QString &text) {
 QStringList blocked_domains_in_text(const QString &text) {
     QStringList domains;
     bool in_block = false;
-    for (QStringView line : split_lines(text)) {
-        if (line.contains(MARKER_START)) {
+    for_each_line(text, [&](QStringView line) {
+        const qsizetype hash = line.indexOf(u'#');
+        if (holds_marker(line, hash, MARKER_START)) {
             in_block = true;
-            continue;
+            return;
         }
-        if (line.contains(MARKER_END)) {
+        if (holds_marker(line, hash, MARKER_END)) {
             in_block = false;
-            continue;
+            return;
         }
         if (!in_block)
-            continue;
-        const QList<QStringView> fields = split_fields(line);
-        if (fields.isEmpty() || fields.first().startsWith(u'#'))
-            continue;
-        if (fields.size() >= 2)
-            domains.append(fields[1].toString());
-    }
+            return;
+        qsizetype pos = 0;
+        const QStringView first = next_field(line, &pos);
+        if (first.isEmpty() || first.startsWith(u'#'))
+            return;
+        const QStringView second = next_field(line, &pos);
+        if (!second.isEmpty())
+            domains.append(second.toString());
+    });
     return domains;
 }
 
