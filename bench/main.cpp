@@ -16,7 +16,11 @@ int main(int argc, char **argv) {
     }
     try {
         ScratchDir scratch;
-        std::vector<Figure> figures = large_input_figures(effort, scratch);
+        std::vector<Figure> figures;
+        if (effort.wants("refresh"))
+            figures = refresh_figures(effort, scratch);
+        for (Figure &f : large_input_figures(effort, scratch))
+            figures.push_back(std::move(f));
         std::fputs(render_table(figures).c_str(), stdout);
         std::fputs(render_verdict(figures).c_str(), stdout);
     } catch (const std::exception &e) {

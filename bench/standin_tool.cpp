@@ -1,0 +1,82 @@
+// One small program that stands in for each macOS tool a refresh runs. It
+// answers at once with what a Mac prints, so that a refresh can be timed
+// through the real runner on any system. Plain C calls only: it must start
+// as fast as a tool can.
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Answer {
+    const char *tool;
+    const char *argument; // matched against the last argument
+    const char *output;
+    int status;
+};
+
+const char HARDWARE[] =
+    "Hardware:\n\n    Hardware Overview:\n\n"
+    "      Model Name: MacBook Pro\n"
+    "      Model Identifier: MacBookPro16,1\n"
+    "      Processor Name: 8-Core Intel Core i9\n"
+    "      Processor Speed: 2,3 GHz\n"
+    "      Number of Processors: 1\n"
+    "      Total Number of Cores: 8\n"
+    "      L2 Cache (per Core): 256 KB\n"
+    "      L3 Cache: 16 MB\n"
+    "      Hyper-Threading Technology: Enabled\n"
+    "      Memory: 16 GB\n"
+    "      System Firmware Version: 2020.41.1.0.0 (iBridge: 22.16.10353.0.0,0)\n"
+    "      OS Loader Version: 580~1678\n"
+    "      Serial Number (system): C02ZX0Q1MD6T\n"
+    "      Hardware UUID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"
+    "      Provisioning UDID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"
+    "      Activation Lock Status: Disabled\n\n";
+
+const char BRIDGE[] = "Controller Information:\n\n"
+                      "      Model Name: Apple T2 Security Chip\n"
+                      "      Firmware Version: 22.16.10353.0.0,0\n"
+                      "      Boot UUID: 3B1D0E55-1A2B-4C3D-8E9F-0A1B2C3D4E5F\n"
+                      "      Boot Policy:\n"
+                      "      Secure Boot: Full Security\n"
+                      "      Allowed Media: Apple Only\n\n";
+
+const Answer ANSWERS[] = {
+    {"sw_vers", "-buildVersion", "23F79\n", 0},
+    {"sw_vers", "-productName", "macOS\n", 0},
+    {"sysctl", "hw.model", "MacBookPro16,1\n", 0},
+    {"sysctl", "machdep.cpu.brand_string", "Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz\n", 0},
+    {"sysctl", "hw.memsize", "17179869184\n", 0},
+    {"system_profiler", "SPHardwareDataType", HARDWARE, 0},
+    {"system_profiler", "SPiBridgeDataType", BRIDGE, 0},
+    {"df", "/",
+     "Filesystem     Size   Used  Avail Capacity iused ifree %iused  Mounted on\n"
+     "/dev/disk1s5s1  932Gi   15Gi  712Gi     3%  502k  4.3G    0%   /\n",
+     0},
+    {"launchctl", "system/com.apple.softwareupdated",
+     "system/com.apple.softwareupdated = {\n\tactive count = 1\n\tstate = running\n}\n", 0},
+    {"launchctl", "system/com.apple.mobileassetd", "", 113},
+    {"defaults", "AutomaticCheckEnabled", "0\n", 0},
+    {"ping", "mesu.apple.com",
+     "PING mesu.apple.com (0.0.0.0): 56 data bytes\n"
+     "64 bytes from 127.0.0.1: icmp_seq=0 ttl=64 time=0.045 ms\n\n"
+     "--- mesu.apple.com ping statistics ---\n"
+     "1 packets transmitted, 1 packets received, 0.0% packet loss\n",
+     0},
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const char *slash = std::strrchr(argv[0], '/');
+    const char *tool = slash ? slash + 1 : argv[0];
+    const char *last = argc > 1 ? argv[argc - 1] : "";
+    for (const Answer &a : ANSWERS) {
+        if (std::strcmp(a.tool, tool) == 0 && std::strcmp(a.argument, last) == 0) {
+            std::fputs(a.output, stdout);
+            return a.status;
+        }
+    }
+    std::fprintf(stderr, "%s: no prepared answer\n", tool);
+    return 1;
+}
