@@ -31,7 +31,7 @@ CTEST_EXCLUDE ?=
 DIST_PREREQ =
 endif
 
-.PHONY: all deps configure build run test dist install uninstall clean
+.PHONY: all deps configure build run test bench dist install uninstall clean
 
 all: build
 
@@ -74,6 +74,11 @@ uninstall:
 ifeq ($(UNAME),Darwin)
 	rm -rf "$(DESTDIR)$(APPDIR)/Stillwick.app"
 endif
+
+# Times start-up, refresh, memory and large inputs beside their baselines,
+# prints the table and keeps it in docs/PERFORMANCE.md.
+bench: build
+	"$(BUILD_DIR)/bench/stillwick_bench" --write "$(CURDIR)/docs/PERFORMANCE.md"
 
 clean:
 	rm -rf "$(BUILD_DIR)"
