@@ -1,4 +1,5 @@
 # Runs the bench program on tiny inputs and checks the table it prints:
+cmake_policy(SET CMP0007 NEW)
 # the header, one row per figure with six cells, and the closing lines.
 execute_process(COMMAND ${BENCH} --smoke
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
