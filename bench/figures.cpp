@@ -48,6 +48,22 @@ ScratchDir::~ScratchDir() {
 
 namespace {
 
+std::string self;
+
+} // namespace
+
+const std::string &self_path() {
+    return self;
+}
+
+void set_self_path(const char *argv0) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(argv0, error);
+    self = error ? std::string(argv0) : resolved.string();
+}
+
+namespace {
+
 // Cells may hold no pipe character, or the Markdown table falls apart.
 std::string cell(std::string text) {
     std::replace(text.begin(), text.end(), '|', '/');

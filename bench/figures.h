@@ -58,6 +58,13 @@ private:
     std::string path_;
 };
 
+// The start-up and memory figures start this program again, once per run,
+// as a child that shows one window and reports on it.
+std::vector<Figure> window_figures(const Effort &effort, const ScratchDir &scratch);
+int window_child(int argc, char **argv);
+const std::string &self_path();
+void set_self_path(const char *argv0);
+
 std::vector<Figure> large_input_figures(const Effort &effort, const ScratchDir &scratch);
 std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scratch);
 

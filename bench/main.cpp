@@ -21,6 +21,9 @@ int usage() {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
+        return window_child(argc, argv);
+    set_self_path(argv[0]);
     Effort effort;
     std::string write_to;
     for (int i = 1; i < argc; ++i) {
@@ -36,8 +39,12 @@ int main(int argc, char **argv) {
     try {
         ScratchDir scratch;
         std::vector<Figure> figures;
-        if (effort.wants("refresh"))
-            figures = refresh_figures(effort, scratch);
+        if (effort.wants("window"))
+            figures = window_figures(effort, scratch);
+        if (effort.wants("refresh")) {
+            for (Figure &f : refresh_figures(effort, scratch))
+                figures.push_back(std::move(f));
+        }
         for (Figure &f : large_input_figures(effort, scratch))
             figures.push_back(std::move(f));
 

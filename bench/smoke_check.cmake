@@ -1,5 +1,5 @@
-# Runs the bench program on tiny inputs and checks the table it prints:
 cmake_policy(SET CMP0007 NEW)
+# Runs the bench program on tiny inputs and checks the table it prints:
 # the header, one row per figure with six cells, and the closing lines.
 execute_process(COMMAND ${BENCH} --smoke
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -28,7 +28,7 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
-foreach(figure IN ITEMS "Refresh:" "hosts_contains_block"
+foreach(figure IN ITEMS "Start-up" "Refresh:" "Memory" "hosts_contains_block"
                         "get_blocked_domains" "ProcessRunner::run")
     string(FIND "${out}" "| ${figure}" at)
     if(at EQUAL -1)

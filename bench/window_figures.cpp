@@ -1,0 +1,201 @@
+#include "command_runner.h"
+#include "figures.h"
+#include "outline_button.h"
+#include "probes.h"
+#include "scripts.h"
+#include "stillwick_app.h"
+#include "system_probes.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace stillwick::bench {
+namespace {
+
+// Answers every probe command at once with what a Mac prints.
+class InstantRunner final : public CommandRunner {
+public:
+    CommandResult run(const QString &cmd) override {
+        static const std::pair<const char *, const char *> answers[] = {
+            {"-buildVersion", "23F79\n"},
+            {"-productName", "macOS\n"},
+            {"hw.model", "MacBookPro16,1\n"},
+            {"brand_string", "Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz\n"},
+            {"hw.memsize", "17179869184\n"},
+            {"'Model Name'", "      Model Name: MacBook Pro\n"},
+            {"'Serial Number'", "      Serial Number (system): C02ZX0Q1MD6T\n"},
+            {"'Hardware UUID'", "      Hardware UUID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"},
+            {"SPiBridgeDataType", "      Model Name: Apple T2 Security Chip\n"},
+            {"df -h", "/dev/disk1s5s1  932Gi   15Gi  712Gi     3%  502k  4.3G    0%   /\n"},
+            {"AutomaticCheckEnabled", "0\n"},
+            {"ping", "PING mesu.apple.com (0.0.0.0): 56 data bytes\n"},
+        };
+        for (const auto &[key, out] : answers) {
+            if (cmd.contains(QLatin1String(key)))
+                return {0, QString::fromUtf8(out), {}};
+        }
+        return {113, {}, {}};
+    }
+    CommandResult run_as_root(const QString &) override { return {1, {}, {}}; }
+};
+
+// Notes the first frame the window paints: the paint event opens the frame,
+// and the posted call runs once the whole tree is painted and flushed.
+class FirstFrame final : public QObject {
+public:
+    explicit FirstFrame(QWidget *window) { window->installEventFilter(this); }
+    bool painted() const { return painted_; }
+    Clock::time_point at() const { return at_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    at_ = Clock::now();
+                    painted_ = true;
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+    bool painted_ = false;
+    Clock::time_point at_;
+};
+
+long long peak_rss_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6));
+    }
+    return -1;
+}
+
+// Runs the event loop until `done` holds, looking every millisecond.
+template <typename Done> void run_until(Done &&done) {
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done())
+            QApplication::quit();
+    });
+    poll.start();
+    QApplication::exec();
+}
+
+struct WindowRun {
+    double first_frame_ms = 0;
+    double peak_rss_mib = 0;
+};
+
+WindowRun start_child(const char *kind, const std::string &hosts) {
+    const auto start = Clock::now();
+    const long long start_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    const CommandResult r =
+        ProcessRunner::execute(QString::fromStdString(self_path()),
+                               {QStringLiteral("--child"), QString::fromLatin1(kind),
+                                QString::number(start_ns), QString::fromStdString(hosts)});
+    long long frame_us = -1;
+    long long rss_kib = -1;
+    if (r.returncode != 0 ||
+        std::sscanf(r.stdout.toStdString().c_str(), "first_frame_us=%lld peak_rss_kib=%lld",
+                    &frame_us, &rss_kib) != 2)
+        throw std::runtime_error(std::string("the ") + kind +
+                                 " window did not start: " + r.stderr.toStdString());
+    return {static_cast<double>(frame_us) / 1e3, static_cast<double>(rss_kib) / 1024.0};
+}
+
+} // namespace
+
+int window_child(int argc, char **argv) {
+    if (argc < 5)
+        return 2;
+    const bool full = std::strcmp(argv[2], "app") == 0;
+    const Clock::time_point start{std::chrono::nanoseconds(std::stoll(argv[3]))};
+    const QString hosts = QString::fromLocal8Bit(argv[4]);
+
+    int qt_argc = 1;
+    char *qt_argv[] = {argv[0], nullptr};
+    QApplication application(qt_argc, qt_argv);
+    QWidget root;
+    FirstFrame frame(&root);
+    std::unique_ptr<StillwickApp> app;
+    if (full) {
+        AppSetup setup;
+        setup.runner = std::make_shared<InstantRunner>();
+        setup.probes = system_probes();
+        setup.clock = [] { return QDateTime::currentDateTime(); };
+        setup.os_version = QStringLiteral("14.5");
+        setup.hosts_path = hosts;
+        setup.backup_path = hosts + QStringLiteral(".backup");
+        app = std::make_unique<StillwickApp>(&root, std::move(setup));
+    } else {
+        root.setFixedSize(860, 600);
+    }
+    root.show();
+    run_until([&] { return frame.painted(); });
+    const double frame_us = std::chrono::duration<double, std::micro>(frame.at() - start).count();
+    // The app's memory counts once its first refresh has filled the window.
+    if (app)
+        run_until([&] { return !app->btn_refresh->disabled(); });
+    std::printf("first_frame_us=%lld peak_rss_kib=%lld\n", static_cast<long long>(frame_us),
+                peak_rss_kib());
+    return 0;
+}
+
+std::vector<Figure> window_figures(const Effort &effort, const ScratchDir &scratch) {
+    const std::string hosts = scratch.path() + "/hosts.window";
+    {
+        std::ofstream out(hosts);
+        out << "127.0.0.1\tlocalhost\n"
+            << build_hosts_block(QStringLiteral("2026-01-01 12:00:00"))
+                   .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+                   .toStdString()
+            << "\n";
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    std::vector<double> bare_ms, app_ms, bare_mib, app_mib;
+    for (int i = 0; i < effort.window_runs; ++i) {
+        // Which of the two starts first alternates, so neither always meets
+        // a warmer cache.
+        for (const char *kind :
+             i % 2 == 0 ? std::array{"bare", "app"} : std::array{"app", "bare"}) {
+            const WindowRun run = start_child(kind, hosts);
+            const bool full = std::strcmp(kind, "app") == 0;
+            (full ? app_ms : bare_ms).push_back(run.first_frame_ms);
+            (full ? app_mib : bare_mib).push_back(run.peak_rss_mib);
+        }
+    }
+    const double app_t = median(app_ms);
+    const double bare_t = median(bare_ms);
+    const double app_m = median(app_mib);
+    const double bare_m = median(bare_mib);
+    return {
+        Figure{"Start-up to the first painted frame (offscreen, runner answers at once)",
+               format("%.1f ms", app_t), format("%.1f ms (bare 860×600 QWidget)", bare_t),
+               format("%.2f×", app_t / bare_t), "≤ 1.25×", app_t / bare_t <= 1.25},
+        Figure{"Memory: peak resident after the first refresh", format("%.1f MB", app_m),
+               format("%.1f MB (bare 860×600 QWidget, first frame)", bare_m),
+               format("+%.1f MB", app_m - bare_m), "≤ +8 MB", app_m - bare_m <= 8.0},
+    };
+}
+
+} // namespace stillwick::bench
