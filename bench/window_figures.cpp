@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -48,17 +49,20 @@ public:
     CommandResult run_as_root(const QString &) override { return {1, {}, {}}; }
 };
 
-// Notes the first frame the window paints: the paint event opens the frame,
-// and the posted call runs once the whole tree is painted and flushed.
+// Notes the first frame the window paints: the first paint event of any of
+// its widgets opens the frame (a window covered by its children gets none
+// of its own), and the posted call runs once the whole tree is painted and
+// flushed.
 class FirstFrame final : public QObject {
 public:
-    explicit FirstFrame(QWidget *window) { window->installEventFilter(this); }
+    explicit FirstFrame(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
     bool painted() const { return painted_; }
     Clock::time_point at() const { return at_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == window_) {
             seen_ = true;
             QMetaObject::invokeMethod(
                 this,
@@ -72,6 +76,7 @@ protected:
     }
 
 private:
+    QWidget *window_;
     bool seen_ = false;
     bool painted_ = false;
     Clock::time_point at_;
@@ -128,9 +133,11 @@ int window_child(int argc, char **argv) {
     if (argc < 5)
         return 2;
     const bool full = std::strcmp(argv[2], "app") == 0;
+    const bool label = std::strcmp(argv[2], "label") == 0;
     const Clock::time_point start{std::chrono::nanoseconds(std::stoll(argv[3]))};
     const QString hosts = QString::fromLocal8Bit(argv[4]);
 
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication application(qt_argc, qt_argv);
@@ -148,6 +155,8 @@ int window_child(int argc, char **argv) {
         app = std::make_unique<StillwickApp>(&root, std::move(setup));
     } else {
         root.setFixedSize(860, 600);
+        if (label)
+            new QLabel(QStringLiteral("System Information"), &root);
     }
     root.show();
     run_until([&] { return frame.painted(); });
@@ -172,26 +181,30 @@ std::vector<Figure> window_figures(const Effort &effort, const ScratchDir &scrat
     }
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    std::vector<double> bare_ms, app_ms, bare_mib, app_mib;
+    // The three kinds start in turn, and which goes first rotates, so that
+    // none always meets a warmer cache.
+    const std::array<const char *, 3> kinds = {"bare", "label", "app"};
+    std::array<std::vector<double>, 3> ms, mib;
     for (int i = 0; i < effort.window_runs; ++i) {
-        // Which of the two starts first alternates, so neither always meets
-        // a warmer cache.
-        for (const char *kind :
-             i % 2 == 0 ? std::array{"bare", "app"} : std::array{"app", "bare"}) {
-            const WindowRun run = start_child(kind, hosts);
-            const bool full = std::strcmp(kind, "app") == 0;
-            (full ? app_ms : bare_ms).push_back(run.first_frame_ms);
-            (full ? app_mib : bare_mib).push_back(run.peak_rss_mib);
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const size_t which = (k + i) % kinds.size();
+            const WindowRun run = start_child(kinds[which], hosts);
+            ms[which].push_back(run.first_frame_ms);
+            mib[which].push_back(run.peak_rss_mib);
         }
     }
-    const double app_t = median(app_ms);
-    const double bare_t = median(bare_ms);
-    const double app_m = median(app_mib);
-    const double bare_m = median(bare_mib);
+    const double bare_t = median(ms[0]);
+    const double label_t = median(ms[1]);
+    const double app_t = median(ms[2]);
+    const double bare_m = median(mib[0]);
+    const double app_m = median(mib[2]);
     return {
         Figure{"Start-up to the first painted frame (offscreen, runner answers at once)",
                format("%.1f ms", app_t), format("%.1f ms (bare 860×600 QWidget)", bare_t),
                format("%.2f×", app_t / bare_t), "≤ 1.25×", app_t / bare_t <= 1.25},
+        Figure{"Start-up against a window that shows text", format("%.1f ms", app_t),
+               format("%.1f ms (860×600 QWidget holding one QLabel)", label_t),
+               format("%.2f×", app_t / label_t), "— (see notes)", std::nullopt},
         Figure{"Memory: peak resident after the first refresh", format("%.1f MB", app_m),
                format("%.1f MB (bare 860×600 QWidget, first frame)", bare_m),
                format("+%.1f MB", app_m - bare_m), "≤ +8 MB", app_m - bare_m <= 8.0},
