@@ -12,6 +12,15 @@ extern char **environ;
 namespace stillwick::bench {
 namespace {
 
+// Pipe ends the child must not keep beyond the two it is given.
+bool open_pipe(int fds[2]) {
+    if (::pipe(fds) != 0)
+        return false;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    return true;
+}
+
 int wait_for(pid_t pid) {
     int status = 0;
     pid_t waited;
@@ -49,9 +58,9 @@ int run_to_null(const std::string &cmd) {
 long long run_and_discard(const std::string &cmd) {
     int out[2];
     int err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0)
+    if (!open_pipe(out))
         return -1;
-    if (::pipe2(err, O_CLOEXEC) != 0) {
+    if (!open_pipe(err)) {
         ::close(out[0]);
         ::close(out[1]);
         return -1;

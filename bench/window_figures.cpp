@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 
 namespace stillwick::bench {
 namespace {
@@ -83,13 +84,14 @@ private:
 };
 
 long long peak_rss_kib() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6));
-    }
-    return -1;
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0)
+        return -1;
+#ifdef __APPLE__
+    return usage.ru_maxrss / 1024; // bytes there, KiB on Linux
+#else
+    return usage.ru_maxrss;
+#endif
 }
 
 // Runs the event loop until `done` holds, looking every millisecond.
