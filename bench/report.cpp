@@ -57,8 +57,9 @@ std::string kept_notes(const std::string &path) {
 std::string render_document(const std::vector<Figure> &figures, const Effort &effort,
                             const std::string &notes) {
     std::string out = "# Performance\n\n";
-    out += "Made by `make bench` on " + today() + ", on " + machine_line() +
-           ", in a RelWithDebInfo build.\n\n";
+    out += "Made by `make bench` (the build's `bench/stillwick_bench --write "
+           "docs/PERFORMANCE.md`) on " +
+           today() + ", on " + machine_line() + ", in a RelWithDebInfo build.\n\n";
     out += format("Every figure is measured beside its baseline in the same run: the two "
                   "alternate, and each cell is the median of their runs (%d for the large "
                   "inputs, %d refreshes, %d window starts each). Ratios hold on a noisy "
