@@ -31,7 +31,20 @@ CTEST_EXCLUDE ?=
 DIST_PREREQ =
 endif
 
-.PHONY: all deps configure build run test bench dist install uninstall clean
+# A second build of everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer: its test run fails on any leak, overflow or
+# undefined behaviour. Built with clang it also runs the fuzz targets.
+SANITIZE_DIR ?= $(BUILD_DIR)-asan
+SANITIZE_CXX ?= $(shell command -v clang++ 2>/dev/null || echo c++)
+SANITIZE_FLAGS = -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+ifeq ($(UNAME),Darwin)
+SANITIZE_ENV = UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+endif
+
+.PHONY: all deps configure build run test test-sanitized bench dist install uninstall clean
 
 all: build
 
@@ -49,6 +62,14 @@ run: build
 
 test: build
 	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
+	$(MAKE) test-sanitized
+
+test-sanitized: deps
+	cmake -S . -B "$(SANITIZE_DIR)" -DCMAKE_BUILD_TYPE=Debug $(CMAKE_EXTRA) \
+		-DCMAKE_CXX_COMPILER="$(SANITIZE_CXX)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build "$(SANITIZE_DIR)" -j $(JOBS)
+	cd "$(SANITIZE_DIR)" && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
 
 dist: $(DIST_PREREQ)
 ifeq ($(UNAME),Darwin)
@@ -81,4 +102,4 @@ bench: build
 	"$(BUILD_DIR)/bench/stillwick_bench" --write "$(CURDIR)/docs/PERFORMANCE.md"
 
 clean:
-	rm -rf "$(BUILD_DIR)"
+	rm -rf "$(BUILD_DIR)" "$(SANITIZE_DIR)"

@@ -14,6 +14,10 @@ if [ "$(uname -s)" = Darwin ]; then
 fi
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dejavu-core"
+# The sanitizer build and the fuzz targets use clang with its sanitizer and
+# libFuzzer runtimes; the simulated Mac of tests/sandbox needs unshare
+# (util-linux) and python3 for its stand-in defaults and osascript.
+packages="$packages clang libclang-rt-dev util-linux python3"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"

@@ -1,0 +1,299 @@
+// Block and unblock on the simulated Mac: the scripts as the program composes
+// them, run through the real runner and the stand-in osascript, against
+// stand-in tools that keep state the way the Mac's do.
+
+#include "hosts_block.h"
+#include "mac_sandbox.h"
+#include "scripts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace stillwick;
+using stillwick::testing::expected_section;
+using stillwick::testing::MacSandbox;
+
+namespace {
+
+const UserId MAC_USER = 501;
+const QString TIME_TEXT = QStringLiteral("2025-03-03 09:07:05");
+
+QDateTime block_time() {
+    return QDateTime::fromString(TIME_TEXT, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+CommandResult block(const QDateTime &when = block_time()) {
+    ProcessRunner runner;
+    return do_block(runner, [when] { return when; }, MAC_USER);
+}
+
+CommandResult unblock() {
+    ProcessRunner runner;
+    return do_unblock(runner, MAC_USER);
+}
+
+const QStringList DAEMONS = {QStringLiteral("system/com.apple.softwareupdated"),
+                             QStringLiteral("system/com.apple.mobileassetd")};
+const QStringList AGENTS = {QStringLiteral("gui/501/com.apple.SoftwareUpdate"),
+                            QStringLiteral("gui/501/com.apple.SoftwareUpdateNotificationManager")};
+const QStringList SWITCHES = {QStringLiteral("AutomaticCheckEnabled"),
+                              QStringLiteral("AutomaticDownload"),
+                              QStringLiteral("AutomaticallyInstallMacOSUpdates"),
+                              QStringLiteral("CriticalUpdateInstall"),
+                              QStringLiteral("ConfigDataInstall")};
+
+QStringList lines_of(const QString &path) {
+    return QString::fromUtf8(MacSandbox::read(path)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class EngineRoundTripTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(MacSandbox::reset()); }
+
+    void block_changes_everything_it_names() {
+        const QByteArray original = MacSandbox::read(HOSTS_FILE);
+        QVERIFY(!original.isEmpty());
+        const QFile::Permissions mode = QFileInfo(HOSTS_FILE).permissions();
+        for (const QString &cache : MacSandbox::update_caches())
+            QVERIFY2(MacSandbox::exists(cache), qPrintable(cache));
+
+        const CommandResult result = block();
+        QCOMPARE(result.returncode, 0);
+        QVERIFY2(result.stdout.endsWith(QStringLiteral("DONE\n")), qPrintable(result.stdout));
+
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), original + expected_section(TIME_TEXT));
+        QCOMPARE(MacSandbox::read(HOSTS_BACKUP), original);
+        QCOMPARE(QFileInfo(HOSTS_BACKUP).permissions(), mode);
+        QVERIFY(hosts_contains_block());
+        QCOMPARE(get_blocked_domains(), APPLE_OTA_DOMAINS);
+        QCOMPARE(get_blocked_domains().size(), 32);
+
+        for (const QString &target : DAEMONS + AGENTS)
+            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
+        const QStringList disabled =
+            lines_of(QStringLiteral("/var/db/com.apple.xpc.launchd/disabled"));
+        for (const QString &target : DAEMONS + AGENTS)
+            QVERIFY2(disabled.contains(target), qPrintable(target));
+
+        for (const QString &key : SWITCHES)
+            QCOMPARE(MacSandbox::update_pref(key), QStringLiteral("0"));
+        QCOMPARE(MacSandbox::update_pref(QStringLiteral("ScheduleFrequency")),
+                 QStringLiteral("0"));
+        QCOMPARE(MacSandbox::update_pref(QStringLiteral("CatalogURL")), LOOPBACK_CATALOG_URL);
+        QCOMPARE(MacSandbox::update_pref(QStringLiteral("InactiveUpdates")),
+                 QStringLiteral("(\n    \"macOS Sequoia\"\n)"));
+
+        for (const QString &cache : MacSandbox::update_caches())
+            QVERIFY2(!MacSandbox::exists(cache), qPrintable(cache));
+        for (const QString &other : MacSandbox::other_caches())
+            QVERIFY2(MacSandbox::exists(other), qPrintable(other));
+
+        QCOMPARE(MacSandbox::sh(QStringLiteral("defaults read com.apple.systempreferences "
+                                               "AttentionPrefBundleIDs"))
+                     .stdout,
+                 QStringLiteral("0\n"));
+        QVERIFY(!MacSandbox::exists(QStringLiteral(
+            "/Users/tester/Library/Preferences/com.apple.preferences.softwareupdate.plist")));
+
+        const QStringList running = lines_of(QStringLiteral("/var/run/processes"));
+        for (const QString &gone : {QStringLiteral("softwareupdated"),
+                                    QStringLiteral("mobileassetd"),
+                                    QStringLiteral("System Settings")})
+            QVERIFY2(!running.contains(gone), qPrintable(gone));
+        QVERIFY(running.contains(QStringLiteral("mDNSResponder")));
+        QVERIFY(lines_of(QStringLiteral("/var/run/signals")).contains(
+            QStringLiteral("HUP mDNSResponder")));
+        QVERIFY(!lines_of(QStringLiteral("/var/run/dns-flushes")).isEmpty());
+
+        const CommandResult ping = MacSandbox::sh(QStringLiteral("ping -c 1 -W 2 ") + PROBE_HOST);
+        QVERIFY2(ping.stdout.contains(QStringLiteral("(0.0.0.0)")), qPrintable(ping.stdout));
+    }
+
+    void unblock_undoes_the_block_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("stock hosts file") << QByteArray();
+        QTest::newRow("last line without line feed")
+            << QByteArray("127.0.0.1\tlocalhost\n10.0.0.2 nas.local # my NAS");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("carriage returns")
+            << QByteArray("127.0.0.1 localhost\r\n::1 localhost\r\n");
+        QTest::newRow("blank lines at the end") << QByteArray("127.0.0.1 localhost\n\n\n");
+    }
+    void unblock_undoes_the_block() {
+        QFETCH(QByteArray, original);
+        if (!original.isNull())
+            QVERIFY(MacSandbox::write(HOSTS_FILE, original));
+        const QByteArray before = MacSandbox::read(HOSTS_FILE);
+
+        QCOMPARE(block().returncode, 0);
+        const CommandResult result = unblock();
+        QCOMPARE(result.returncode, 0);
+        QVERIFY2(result.stdout.endsWith(QStringLiteral("DONE\n")), qPrintable(result.stdout));
+
+        // The line feed the block put before its section stays: one empty
+        // line after a file that ended with one, none after one that did not.
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), before + "\n");
+        QCOMPARE(MacSandbox::read(HOSTS_BACKUP), before);
+        QVERIFY(!hosts_contains_block());
+        QVERIFY(get_blocked_domains().isEmpty());
+
+        for (const QString &target : DAEMONS)
+            QVERIFY2(MacSandbox::loaded(target), qPrintable(target));
+        // The agents get their disabled mark lifted but are not loaded again.
+        for (const QString &target : AGENTS)
+            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
+        QCOMPARE(lines_of(QStringLiteral("/var/db/com.apple.xpc.launchd/disabled")),
+                 QStringList());
+
+        for (const QString &key : SWITCHES)
+            QCOMPARE(MacSandbox::update_pref(key), QStringLiteral("1"));
+        for (const QString &gone : {QStringLiteral("ScheduleFrequency"),
+                                    QStringLiteral("CatalogURL"),
+                                    QStringLiteral("InactiveUpdates")}) {
+            const CommandResult read = MacSandbox::sh(
+                QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate ") +
+                gone + QStringLiteral(" 2>/dev/null"));
+            QVERIFY2(read.returncode != 0 && read.stdout.isEmpty(), qPrintable(gone));
+        }
+        const CommandResult ping = MacSandbox::sh(QStringLiteral("ping -c 1 -W 2 ") + PROBE_HOST);
+        QCOMPARE(ping.returncode, 0);
+        QVERIFY(!ping.stdout.contains(QStringLiteral("0.0.0.0")));
+    }
+
+    void a_second_block_keeps_one_section_and_the_first_backup() {
+        const QByteArray original = MacSandbox::read(HOSTS_FILE);
+        QCOMPARE(block().returncode, 0);
+        const QByteArray after_first = MacSandbox::read(HOSTS_FILE);
+
+        // The user edits the file between the blocks; the backup must still
+        // hold the file as it was before the first one.
+        QVERIFY(MacSandbox::write(HOSTS_FILE, "10.1.1.1 printer.local\n" + after_first));
+        QCOMPARE(block(block_time().addDays(1)).returncode, 0);
+
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), "10.1.1.1 printer.local\n" + after_first);
+        QCOMPARE(MacSandbox::read(HOSTS_BACKUP), original);
+        QCOMPARE(get_blocked_domains(), APPLE_OTA_DOMAINS);
+        QCOMPARE(MacSandbox::update_pref(QStringLiteral("InactiveUpdates")),
+                 QStringLiteral("(\n    \"macOS Sequoia\"\n)"));
+    }
+
+    void block_appends_nothing_after_a_lone_end_marker() {
+        const QByteArray hosts = "127.0.0.1 localhost\n" + MARKER_END.toUtf8() + "\n";
+        QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
+        QCOMPARE(block().returncode, 0);
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
+        QVERIFY(!hosts_contains_block());
+        QCOMPARE(MacSandbox::update_pref(QStringLiteral("AutomaticCheckEnabled")),
+                 QStringLiteral("0"));
+    }
+
+    void unblock_on_damaged_files_data() {
+        QTest::addColumn<QByteArray>("hosts");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray section = expected_section(TIME_TEXT).mid(1);
+        const QByteArray start = MARKER_START.toUtf8() + "\n";
+        const QByteArray end = MARKER_END.toUtf8() + "\n";
+        QTest::newRow("two sections")
+            << "127.0.0.1 localhost\n" + section + "10.0.0.2 nas.local\n" + section +
+                   "10.0.0.3 tv.local\n"
+            << QByteArray("127.0.0.1 localhost\n10.0.0.2 nas.local\n10.0.0.3 tv.local\n");
+        QTest::newRow("foreign lines inside a section")
+            << "a 1\n" + start + "10.0.0.9 mine.local\n0.0.0.0 mesu.apple.com\n" + end + "b 2\n"
+            << QByteArray("a 1\nb 2\n");
+        QTest::newRow("only an end marker")
+            << "127.0.0.1 localhost\n" + end + "10.0.0.2 nas.local\n"
+            << "127.0.0.1 localhost\n" + end + "10.0.0.2 nas.local\n";
+        QTest::newRow("start marker without end")
+            << "127.0.0.1 localhost\n" + start + "0.0.0.0 mesu.apple.com\n10.0.0.2 nas.local\n"
+            << "127.0.0.1 localhost\n" + start + "0.0.0.0 mesu.apple.com\n10.0.0.2 nas.local\n";
+        QTest::newRow("a whole section, then a start marker without end")
+            << section + "10.0.0.2 nas.local\n" + start + "10.0.0.3 tv.local\n"
+            << section + "10.0.0.2 nas.local\n" + start + "10.0.0.3 tv.local\n";
+        QTest::newRow("markers inside longer lines")
+            << "x " + MARKER_START.toUtf8() + " y\n0.0.0.0 a.b\n## " + MARKER_END.toUtf8() +
+                   "\nkeep\n"
+            << QByteArray("keep\n");
+        QTest::newRow("no section") << QByteArray("127.0.0.1 localhost")
+                                    << QByteArray("127.0.0.1 localhost");
+    }
+    void unblock_on_damaged_files() {
+        QFETCH(QByteArray, hosts);
+        QFETCH(QByteArray, expected);
+        QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
+
+        const CommandResult result = unblock();
+        QCOMPARE(result.returncode, 0);
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), expected);
+        // The rest of the script runs whatever the first line did.
+        QCOMPARE(MacSandbox::update_pref(QStringLiteral("AutomaticCheckEnabled")),
+                 QStringLiteral("1"));
+    }
+
+    void a_cancelled_prompt_changes_nothing_data() {
+        QTest::addColumn<bool>("blocking");
+        QTest::newRow("block") << true;
+        QTest::newRow("unblock after a block") << false;
+    }
+    void a_cancelled_prompt_changes_nothing() {
+        QFETCH(bool, blocking);
+        if (!blocking)
+            QCOMPARE(block().returncode, 0);
+        const auto before = MacSandbox::snapshot();
+        QVERIFY(before.contains(HOSTS_FILE));
+
+        qputenv("STANDIN_PASSWORD_PROMPT", "cancel");
+        const CommandResult result = blocking ? block() : unblock();
+        qunsetenv("STANDIN_PASSWORD_PROMPT");
+
+        QVERIFY(result.returncode != 0);
+        QVERIFY2(result.stderr.contains(QStringLiteral("execution error: User canceled. (-128)")),
+                 qPrintable(result.stderr));
+        QCOMPARE(result.stdout, QString());
+        const auto after = MacSandbox::snapshot();
+        QVERIFY2(before == after,
+                 qPrintable(MacSandbox::differences(before, after).join(u'\n')));
+    }
+
+    void root_scripts_reach_the_shell_unchanged_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("hello");
+        QTest::newRow("backslash n stays two characters") << QStringLiteral("a\\nb\\tc\\\\d");
+        QTest::newRow("quotes") << QStringLiteral("say \"hi\" and 'bye'");
+        QTest::newRow("backslash before quote") << QStringLiteral("x\\\"y\\");
+        QTest::newRow("shell characters") << QStringLiteral("$HOME `id` $(true) * ; | &");
+        QTest::newRow("unicode") << QStringLiteral("caf\u00e9 \u2014 \u2705 \U0001F600");
+        QTest::newRow("tabs and carriage returns") << QStringLiteral("a\tb\rc");
+    }
+    void root_scripts_reach_the_shell_unchanged() {
+        QFETCH(QString, text);
+        // The body writes the text through a quoted here-document, so the
+        // file holds exactly what the shell received.
+        const QString body = QStringLiteral("cat > /var/tmp/received <<'END_OF_TEXT'\n") + text +
+                             QStringLiteral("\nEND_OF_TEXT\necho 'DONE'");
+        ProcessRunner runner;
+        const CommandResult result = runner.run_as_root(body);
+        QCOMPARE(result.returncode, 0);
+        QCOMPARE(result.stdout, QStringLiteral("DONE\n"));
+        QCOMPARE(QString::fromUtf8(MacSandbox::read(QStringLiteral("/var/tmp/received"))),
+                 text + u'\n');
+    }
+
+    void a_failing_root_script_reports_why() {
+        ProcessRunner runner;
+        const CommandResult result =
+            runner.run_as_root(QStringLiteral("echo partial\necho 'no such thing' >&2\nexit 3"));
+        QCOMPARE(result.returncode, 1);
+        QVERIFY2(result.stderr.contains(QStringLiteral("execution error: no such thing (3)")),
+                 qPrintable(result.stderr));
+    }
+};
+
+STILLWICK_MAC_SANDBOX_MAIN(QCoreApplication, EngineRoundTripTest)
+
+#include "engine_round_trip_test.moc"

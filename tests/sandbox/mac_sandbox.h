@@ -1,0 +1,75 @@
+#pragma once
+
+#include "command_runner.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace stillwick::testing {
+
+// The simulated Mac that the sandbox tests run on. A test binary built with
+// STILLWICK_MAC_SANDBOX_MAIN starts itself again inside a private mount
+// namespace whose root is a fresh Mac (see enter-mac.sh); every path below is
+// then the sandbox's own, and the stand-in macOS tools come first on PATH.
+class MacSandbox {
+public:
+    // True when this process runs inside the sandbox's mount namespace.
+    static bool inside();
+
+    // Replaces this process with itself started inside the sandbox. Returns
+    // only on failure, with the exit status to end the test with.
+    static int enter(int argc, char **argv);
+
+    // Wipes what earlier tests did and lays out a fresh Mac again.
+    static bool reset();
+
+    static QByteArray read(const QString &path);
+    static bool write(const QString &path, const QByteArray &bytes);
+    static bool exists(const QString &path);
+
+    // One shell command in the sandbox, through the program's own runner.
+    static CommandResult sh(const QString &cmd);
+
+    // `defaults read` of one key of the system's update preferences, trimmed;
+    // empty when the key is not set.
+    static QString update_pref(const QString &key);
+
+    // Whether launchd holds the service target ("system/LABEL") loaded.
+    static bool loaded(const QString &target);
+
+    // Every file, folder and link of the Mac's own folders (/etc's own files,
+    // /Library, /System, /Users, /var's Mac folders) with type, mode and a
+    // digest of its content: equal snapshots mean nothing changed.
+    static QMap<QString, QString> snapshot();
+
+    // The entries in which two snapshots differ, for failure messages.
+    static QStringList differences(const QMap<QString, QString> &before,
+                                   const QMap<QString, QString> &after);
+
+    // The stand-in tools' folder, first on PATH.
+    static QString tools_dir();
+
+    // The downloads and caches that the seeded Mac holds and a block deletes,
+    // and their neighbours that it must leave alone.
+    static QStringList update_caches();
+    static QStringList other_caches();
+};
+
+// The exact bytes a block appends for `timestamp`.
+QByteArray expected_section(const QString &timestamp);
+
+} // namespace stillwick::testing
+
+// main() for a sandbox test: outside the sandbox it starts itself inside,
+// and fails with a clear message when that cannot be done.
+#define STILLWICK_MAC_SANDBOX_MAIN(App, TestObject)                                                \
+    int main(int argc, char **argv) {                                                              \
+        if (!stillwick::testing::MacSandbox::inside())                                             \
+            return stillwick::testing::MacSandbox::enter(argc, argv);                              \
+        App app(argc, argv);                                                                       \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

@@ -1,0 +1,171 @@
+// The probes and stillwick-cli on the simulated Mac, before a block, after
+// it and after the unblock: what they read back is what the scripts left.
+
+#include "hosts_block.h"
+#include "mac_sandbox.h"
+#include "presentation.h"
+#include "probes.h"
+#include "scripts.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace stillwick;
+using stillwick::testing::MacSandbox;
+
+namespace {
+
+enum class Stage { Fresh, Blocked, Unblocked };
+
+void bring_to(Stage stage) {
+    ProcessRunner runner;
+    if (stage == Stage::Fresh)
+        return;
+    const QDateTime when(QDate(2025, 3, 3), QTime(9, 7, 5));
+    QCOMPARE(do_block(runner, [when] { return when; }, 501).returncode, 0);
+    if (stage == Stage::Unblocked)
+        QCOMPARE(do_unblock(runner, 501).returncode, 0);
+}
+
+using Daemons = std::vector<std::pair<QString, QString>>;
+
+Daemons daemons(const char *state) {
+    return {{QStringLiteral("com.apple.softwareupdated"), QString::fromLatin1(state)},
+            {QStringLiteral("com.apple.mobileassetd"), QString::fromLatin1(state)}};
+}
+
+QStringList diagnostics_lines(Stage stage) {
+    if (stage == Stage::Blocked)
+        return {QStringLiteral("✅ /etc/hosts: Blocked (32 domains)"),
+                QStringLiteral("✅ DNS mesu.apple.com: Blocked"),
+                QStringLiteral("✅ Ping mesu.apple.com: Blocked"),
+                QStringLiteral("✅ CatalogURL: Redirected to localhost"),
+                QStringLiteral("✅ AutoCheck: Off"), QStringLiteral("✅ Backup: Exists")};
+    return {QStringLiteral("❌ /etc/hosts: Not blocked (0 domains)"),
+            QStringLiteral("❌ DNS mesu.apple.com: Resolves"),
+            QStringLiteral("❌ Ping mesu.apple.com: Reachable"),
+            QStringLiteral("❌ CatalogURL: Default (Apple)"), QStringLiteral("❌ AutoCheck: On"),
+            stage == Stage::Fresh ? QStringLiteral("⚠️ Backup: None")
+                                  : QStringLiteral("✅ Backup: Exists")};
+}
+
+struct CliRun {
+    int status = -1;
+    QJsonObject json;
+};
+
+CliRun cli(const QString &command) {
+    const CommandResult result = ProcessRunner::execute(
+        QStringLiteral(STILLWICK_CLI_PATH), {command, QStringLiteral("--json")});
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(result.stdout.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("stillwick-cli %s printed no JSON: %s", qPrintable(command),
+                 qPrintable(result.stdout + result.stderr));
+    return {result.returncode, doc.object()};
+}
+
+} // namespace
+
+class ProbesRoundTripTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(MacSandbox::reset()); }
+
+    void stages_data() {
+        QTest::addColumn<Stage>("stage");
+        QTest::newRow("fresh Mac") << Stage::Fresh;
+        QTest::newRow("after a block") << Stage::Blocked;
+        QTest::newRow("after block and unblock") << Stage::Unblocked;
+    }
+
+    void status_probe_reads_back_the_scripts_data() { stages_data(); }
+    void status_probe_reads_back_the_scripts() {
+        QFETCH(Stage, stage);
+        bring_to(stage);
+        const bool blocked = stage == Stage::Blocked;
+        ProcessRunner runner;
+        const OtaStatus ota = get_ota_status(runner);
+        QCOMPARE(ota.hosts_blocked, blocked);
+        QCOMPARE(ota.blocked_domains, blocked ? APPLE_OTA_DOMAINS : QStringList());
+        QCOMPARE(ota.daemons, daemons(blocked ? "disabled" : "enabled"));
+        QCOMPARE(ota.prefs.size(), size_t(1));
+        QCOMPARE(ota.prefs[0].first, QStringLiteral("AutomaticCheckEnabled"));
+        QCOMPARE(ota.prefs[0].second, blocked ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(ota.mesu_reachable, !blocked);
+        QCOMPARE(ota_verdict(ota), blocked ? Verdict::Blocked : Verdict::NotBlocked);
+    }
+
+    void diagnostics_read_back_the_scripts_data() { stages_data(); }
+    void diagnostics_read_back_the_scripts() {
+        QFETCH(Stage, stage);
+        bring_to(stage);
+        ProcessRunner runner;
+        const DiagnosticsReport report = run_diagnostics(runner);
+        QCOMPARE(report.results, diagnostics_lines(stage));
+        QCOMPARE(report.ok, stage == Stage::Blocked);
+        QCOMPARE(report.message, (stage == Stage::Blocked ? QStringLiteral("✅ ALL CHECKS PASSED")
+                                                          : QStringLiteral("⚠️ SOME CHECKS FAILED")) +
+                                     QStringLiteral("\n\n") + diagnostics_lines(stage).join(u'\n'));
+    }
+
+    void system_facts_come_from_the_tools() {
+        ProcessRunner runner;
+        const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
+        QCOMPARE(info.macos_ver, QStringLiteral("14.5"));
+        QCOMPARE(info.build, QStringLiteral("23F79"));
+        QCOMPARE(info.product, QStringLiteral("macOS"));
+        QCOMPARE(info.model, QStringLiteral("MacBookPro16,1"));
+        QCOMPARE(info.model_name, QStringLiteral("MacBook Pro"));
+        QCOMPARE(info.cpu, QStringLiteral("Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz"));
+        QCOMPARE(info.ram, QStringLiteral("16 GB"));
+        QCOMPARE(info.serial, QStringLiteral("C02ZX1YZMD6T"));
+        QCOMPARE(info.has_t2, true);
+        QCOMPARE(info.apple_silicon, false);
+        QCOMPARE(info.disk_total, std::optional<QString>(QStringLiteral("466Gi")));
+        QCOMPARE(info.disk_used, std::optional<QString>(QStringLiteral("15Gi")));
+        QCOMPARE(info.disk_avail, std::optional<QString>(QStringLiteral("266Gi")));
+        QCOMPARE(info.uuid, QStringLiteral("5A1B2C3D-4E5F-6789-ABCD-EF0123456789"));
+    }
+
+    void cli_json_agrees_with_the_probes_data() { stages_data(); }
+    void cli_json_agrees_with_the_probes() {
+        QFETCH(Stage, stage);
+        bring_to(stage);
+        const bool blocked = stage == Stage::Blocked;
+
+        const CliRun status = cli(QStringLiteral("status"));
+        QCOMPARE(status.status, 0);
+        QCOMPARE(status.json.value(QStringLiteral("hosts_blocked")).toBool(), blocked);
+        QCOMPARE(status.json.value(QStringLiteral("blocked_domains")).toArray().size(),
+                 blocked ? 32 : 0);
+        const QJsonObject daemon_states = status.json.value(QStringLiteral("daemons")).toObject();
+        const QString state = blocked ? QStringLiteral("disabled") : QStringLiteral("enabled");
+        QCOMPARE(daemon_states.value(QStringLiteral("com.apple.softwareupdated")).toString(), state);
+        QCOMPARE(daemon_states.value(QStringLiteral("com.apple.mobileassetd")).toString(), state);
+        QCOMPARE(status.json.value(QStringLiteral("prefs"))
+                     .toObject()
+                     .value(QStringLiteral("AutomaticCheckEnabled"))
+                     .toString(),
+                 blocked ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(status.json.value(QStringLiteral("mesu_reachable")).toBool(), !blocked);
+        QCOMPARE(status.json.value(QStringLiteral("verdict")).toString(),
+                 blocked ? QStringLiteral("blocked") : QStringLiteral("not blocked"));
+
+        const CliRun diagnose = cli(QStringLiteral("diagnose"));
+        QCOMPARE(diagnose.status, blocked ? 0 : 1);
+        QStringList lines;
+        for (const QJsonValue &line : diagnose.json.value(QStringLiteral("results")).toArray())
+            lines << line.toString();
+        QCOMPARE(lines, diagnostics_lines(stage));
+        QCOMPARE(diagnose.json.value(QStringLiteral("ok")).toBool(), blocked);
+    }
+};
+
+STILLWICK_MAC_SANDBOX_MAIN(QCoreApplication, ProbesRoundTripTest)
+
+#include "probes_round_trip_test.moc"

@@ -1,0 +1,226 @@
+// The window on the simulated Mac, offscreen: the buttons drive the real
+// scripts through the real runner, and what the window then shows is what
+// the probes and stillwick-cli read from the same Mac.
+
+#include "hosts_block.h"
+#include "mac_sandbox.h"
+#include "outline_button.h"
+#include "stillwick_app.h"
+#include "system_probes.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using namespace stillwick;
+using stillwick::testing::MacSandbox;
+
+namespace {
+
+// Every command of a refresh or a script really runs here; give them time.
+constexpr int SLOW = 60000;
+
+const QString BLOCKED = QStringLiteral("  OTA BLOCKED  ");
+const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
+
+// Answers every question as told and keeps every box it was asked to show.
+class AnsweringDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;
+        QString title;
+        QString text;
+    };
+    bool answer_yes = true;
+    QList<Shown> shown;
+
+    bool question(const QString &title, const QString &text) override {
+        shown.append({QStringLiteral("question"), title, text});
+        return answer_yes;
+    }
+    void information(const QString &title, const QString &text) override {
+        shown.append({QStringLiteral("information"), title, text});
+    }
+    void error(const QString &title, const QString &text) override {
+        shown.append({QStringLiteral("error"), title, text});
+    }
+};
+
+struct Window {
+    std::shared_ptr<ProcessRunner> runner = std::make_shared<ProcessRunner>();
+    std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    std::unique_ptr<StillwickApp> app;
+
+    Window() {
+        AppSetup setup;
+        setup.runner = runner;
+        setup.probes = system_probes();
+        setup.clock = [] { return QDateTime(QDate(2025, 3, 3), QTime(9, 7, 5)); };
+        setup.uid = 501;
+        setup.os_version = QStringLiteral("14.5");
+        setup.dialogs = dialogs;
+        app = std::make_unique<StillwickApp>(root.get(), setup);
+        root->show();
+    }
+    ~Window() {
+        app.reset();
+        root.reset();
+    }
+    QString badge() const { return app->status_badge->text(); }
+};
+
+void press(OutlineButton *button) {
+    const QPoint inside = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
+}
+
+QJsonObject cli_json(const QString &command, int *status = nullptr) {
+    const CommandResult result = ProcessRunner::execute(
+        QStringLiteral(STILLWICK_CLI_PATH), {command, QStringLiteral("--json")});
+    if (status)
+        *status = result.returncode;
+    return QJsonDocument::fromJson(result.stdout.toUtf8()).object();
+}
+
+} // namespace
+
+class WindowRoundTripTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(MacSandbox::reset()); }
+    void cleanup() { qunsetenv("STANDIN_PASSWORD_PROMPT"); }
+
+    void block_then_unblock_from_the_window() {
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
+                 QStringLiteral("Not Blocked"));
+
+        press(w.app->btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
+        QCOMPARE(w.dialogs->shown.size(), 2);
+        QCOMPARE(w.dialogs->shown[0].kind, QStringLiteral("question"));
+        QCOMPARE(w.dialogs->shown[1].kind, QStringLiteral("information"));
+        QCOMPARE(w.dialogs->shown[1].title, QStringLiteral("Success"));
+        QVERIFY(hosts_contains_block());
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
+                 QStringLiteral("Blocked (32 domains)"));
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
+                 QStringLiteral("Disabled"));
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->text(),
+                 QStringLiteral("Off"));
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("MESU SERVER"))->text(),
+                 QStringLiteral("Blocked"));
+        QCOMPARE(w.app->info_rows.value(QStringLiteral("CHIP"))->text(),
+                 QStringLiteral("T2 Security Chip"));
+        QCOMPARE(w.app->info_rows.value(QStringLiteral("DISK"))->text(),
+                 QStringLiteral("15Gi / 466Gi (266Gi free)"));
+
+        press(w.app->btn_unblock);
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        QCOMPARE(w.dialogs->shown.size(), 4);
+        QCOMPARE(w.dialogs->shown[3].title, QStringLiteral("Success"));
+        QVERIFY(!hosts_contains_block());
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
+                 QStringLiteral("Running"));
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->text(),
+                 QStringLiteral("On"));
+    }
+
+    void the_window_and_the_cli_agree_data() {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("fresh Mac") << false;
+        QTest::newRow("blocked Mac") << true;
+    }
+    void the_window_and_the_cli_agree() {
+        QFETCH(bool, blocked);
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        if (blocked) {
+            press(w.app->btn_block);
+            QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
+        }
+        const QJsonObject status = cli_json(QStringLiteral("status"));
+        QCOMPARE(status.value(QStringLiteral("verdict")).toString(),
+                 blocked ? QStringLiteral("blocked") : QStringLiteral("not blocked"));
+        const QString hosts_row = w.app->ota_rows.value(QStringLiteral("HOSTS"))->text();
+        QCOMPARE(hosts_row, blocked ? QStringLiteral("Blocked (%1 domains)")
+                                          .arg(status.value(QStringLiteral("blocked_domains"))
+                                                   .toArray()
+                                                   .size())
+                                    : QStringLiteral("Not Blocked"));
+
+        const qsizetype before = w.dialogs->shown.size();
+        press(w.app->btn_diagnose);
+        QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), before + 1, SLOW);
+        const auto &box = w.dialogs->shown.last();
+        QCOMPARE(box.title, QStringLiteral("Diagnostics"));
+        int cli_status = -1;
+        const QJsonObject diagnose = cli_json(QStringLiteral("diagnose"), &cli_status);
+        QCOMPARE(box.text, diagnose.value(QStringLiteral("message")).toString());
+        QCOMPARE(cli_status, blocked ? 0 : 1);
+        QCOMPARE(box.text.startsWith(QStringLiteral("✅ ALL CHECKS PASSED\n\n")), blocked);
+    }
+
+    void a_cancelled_prompt_shows_the_error_and_changes_nothing() {
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        const auto before = MacSandbox::snapshot();
+
+        qputenv("STANDIN_PASSWORD_PROMPT", "cancel");
+        press(w.app->btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 2, SLOW);
+        const auto &box = w.dialogs->shown[1];
+        QCOMPARE(box.kind, QStringLiteral("error"));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("execution error: User canceled. (-128)\n")),
+                 qPrintable(box.text));
+        // The follow-up refresh runs and enables the buttons again.
+        QTRY_VERIFY_WITH_TIMEOUT(w.app->btn_block->isEnabled(), SLOW);
+        QCOMPARE(w.badge(), NOT_BLOCKED);
+
+        const auto after = MacSandbox::snapshot();
+        QVERIFY2(before == after,
+                 qPrintable(MacSandbox::differences(before, after).join(u'\n')));
+    }
+
+    void closing_the_window_while_the_prompt_stays_open() {
+        std::weak_ptr<ProcessRunner> runner;
+        std::shared_ptr<AnsweringDialogs> dialogs;
+        {
+            Window w;
+            runner = w.runner;
+            dialogs = w.dialogs;
+            QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+            qputenv("STANDIN_PASSWORD_PROMPT", "wait");
+            press(w.app->btn_block);
+            QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(QStringLiteral("/var/run/prompt-open")),
+                                     SLOW);
+            // The window closes while the block waits at the prompt.
+        }
+        QVERIFY(!runner.expired());
+        QVERIFY(MacSandbox::write(QStringLiteral("/var/run/prompt-answered"), {}));
+        // The worker lets go of the runner once it and everything it posted
+        // are done; nothing it posted may reach the closed window.
+        QTRY_VERIFY_WITH_TIMEOUT(runner.expired(), SLOW);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].kind, QStringLiteral("question"));
+        // The script itself ran to its end: the user did authorise it.
+        QVERIFY(hosts_contains_block());
+        QVERIFY(!MacSandbox::exists(QStringLiteral("/var/run/prompt-open")));
+    }
+};
+
+STILLWICK_MAC_SANDBOX_MAIN(QApplication, WindowRoundTripTest)
+
+#include "window_round_trip_test.moc"
