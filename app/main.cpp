@@ -27,7 +27,8 @@ int main(int, char *argv[]) {
 
     QWidget root;
     stillwick::AppSetup setup;
-    setup.runner = std::make_shared<stillwick::ProcessRunner>();
+    const auto runner = std::make_shared<stillwick::ProcessRunner>();
+    setup.runner = runner;
     setup.probes = stillwick::system_probes();
     setup.clock = [] { return QDateTime::currentDateTime(); };
     setup.uid = stillwick::current_user_id();
@@ -37,7 +38,10 @@ int main(int, char *argv[]) {
     const int status = application.exec();
 
     // A worker may still wait on a command (a ping without answer, the
-    // password prompt); the window is closed, so the program ends now.
+    // password prompt); the window is closed, so the program ends now, and
+    // takes the prompt with it rather than leave it asking for a window
+    // that is gone.
+    runner->terminate_running();
     std::fflush(stdout);
     ::_exit(status);
 }

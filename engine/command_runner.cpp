@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -185,7 +186,28 @@ QString build_admin_applescript(const QString &script_body) {
            QStringLiteral("\" with administrator privileges");
 }
 
-CommandResult ProcessRunner::execute(const QString &program, const QStringList &args) {
+void ProcessRunner::Children::add(pid_t pid) {
+    std::lock_guard lock(mutex_);
+    pids_.insert(pid);
+}
+
+void ProcessRunner::Children::remove(pid_t pid) {
+    std::lock_guard lock(mutex_);
+    pids_.erase(pid);
+}
+
+void ProcessRunner::Children::signal_all(int signal) {
+    std::lock_guard lock(mutex_);
+    for (pid_t pid : pids_)
+        ::kill(pid, signal);
+}
+
+void ProcessRunner::terminate_running() {
+    children_.signal_all(SIGTERM);
+}
+
+CommandResult ProcessRunner::execute(const QString &program, const QStringList &args,
+                                     Children *children) {
     Pipe out;
     Pipe err;
     if (!out.open() || !err.open())
@@ -213,6 +235,8 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return start_failure(program, spawned);
+    if (children)
+        children->add(pid);
 
     // Our copies of the write ends must go, or the reads never see the end.
     out.close_write();
@@ -221,6 +245,15 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
     StreamText err_text;
     drain(out, err, out_text, err_text);
 
+    if (children) {
+        // Wait for the end without reaping, so the id stays taken until it
+        // has left the set that terminate_running signals.
+        siginfo_t info{};
+        while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 &&
+               errno == EINTR) {
+        }
+        children->remove(pid);
+    }
     int status = 0;
     pid_t waited;
     do {
@@ -240,12 +273,12 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
 }
 
 CommandResult ProcessRunner::run(const QString &cmd) {
-    return execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), cmd});
+    return execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), cmd}, &children_);
 }
 
 CommandResult ProcessRunner::run_as_root(const QString &script_body) {
     return execute(QStringLiteral("osascript"),
-                   {QStringLiteral("-e"), build_admin_applescript(script_body)});
+                   {QStringLiteral("-e"), build_admin_applescript(script_body)}, &children_);
 }
 
 } // namespace stillwick

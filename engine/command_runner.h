@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <mutex>
+#include <set>
+#include <sys/types.h>
 
 namespace stillwick {
 
@@ -43,9 +46,31 @@ public:
     CommandResult run(const QString &cmd) override;
     CommandResult run_as_root(const QString &script_body) override;
 
+    // Sends SIGTERM to every process this runner has started and not yet
+    // seen end. The program calls it when it quits with a worker still
+    // waiting, so that no password prompt outlives the window that asked.
+    void terminate_running();
+
+    // The processes a runner is waiting for. A process leaves the set before
+    // it is reaped, so its id is never signalled after it could be reused.
+    class Children {
+    public:
+        void add(pid_t pid);
+        void remove(pid_t pid);
+        void signal_all(int signal);
+
+    private:
+        std::mutex mutex_;
+        std::set<pid_t> pids_;
+    };
+
     // Runs `program` (looked up on PATH when it holds no slash) with `args`
-    // and no shell in between.
-    static CommandResult execute(const QString &program, const QStringList &args);
+    // and no shell in between, entering it in `children` while it runs.
+    static CommandResult execute(const QString &program, const QStringList &args,
+                                 Children *children = nullptr);
+
+private:
+    Children children_;
 };
 
 } // namespace stillwick

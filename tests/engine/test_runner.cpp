@@ -1,6 +1,8 @@
 #include "command_runner.h"
 
 #include <QTest>
+#include <chrono>
+#include <future>
 
 using namespace stillwick;
 
@@ -74,6 +76,22 @@ private Q_SLOTS:
         QCOMPARE(runner.run(QStringLiteral("kill -KILL $$")).returncode, -9);
     }
 
+    void terminateRunningEndsWaitingChildren() {
+        ProcessRunner runner;
+        auto waiting = std::async(
+            std::launch::async, [&runner] { return runner.run(QStringLiteral("exec sleep 60")); });
+        // The child is entered once it has started; keep asking until the
+        // call returns.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (runner.terminate_running(),
+             waiting.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready),
+            10000);
+        QCOMPARE(waiting.get().returncode, -15);
+        // Nothing is left to signal afterwards, and the runner still works.
+        runner.terminate_running();
+        QCOMPARE(runner.run(QStringLiteral("exit 4")).returncode, 4);
+    }
+
     void invalidUtf8IsReplaced() {
         ProcessRunner runner;
         const CommandResult r = runner.run(QStringLiteral("printf 'a\\377b'"));
@@ -119,12 +137,12 @@ private Q_SLOTS:
         // three and four bytes and CR LF pairs straddle read boundaries.
         QTest::newRow("two-byte") << QStringLiteral("yes 'aé' | head -n 90000")
                                   << QStringLiteral("aé\n").repeated(90000);
-        QTest::newRow("three-byte and CR LF") << QStringLiteral("yes '✅\r' | head -n 90000")
-                                              << QStringLiteral("✅\n").repeated(90000);
-        QTest::newRow("four-byte") << QStringLiteral("yes '😀' | head -n 90000")
-                                   << QStringLiteral("😀\n").repeated(90000);
-        QTest::newRow("cut off at the end") << QStringLiteral("printf 'a\\342\\234'")
-                                            << QStringLiteral("a\ufffd\ufffd");
+        QTest::newRow("three-byte and CR LF")
+            << QStringLiteral("yes '✅\r' | head -n 90000") << QStringLiteral("✅\n").repeated(90000);
+        QTest::newRow("four-byte")
+            << QStringLiteral("yes '😀' | head -n 90000") << QStringLiteral("😀\n").repeated(90000);
+        QTest::newRow("cut off at the end")
+            << QStringLiteral("printf 'a\\342\\234'") << QStringLiteral("a\ufffd\ufffd");
         QTest::newRow("invalid inside valid")
             << QStringLiteral("printf 'é\\200é'") << QStringLiteral("é\ufffdé");
     }

@@ -9,12 +9,12 @@
 #include "system_probes.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTest>
-
 #include <memory>
 
 using namespace stillwick;
@@ -82,8 +82,8 @@ void press(OutlineButton *button) {
 }
 
 QJsonObject cli_json(const QString &command, int *status = nullptr) {
-    const CommandResult result = ProcessRunner::execute(
-        QStringLiteral(STILLWICK_CLI_PATH), {command, QStringLiteral("--json")});
+    const CommandResult result = ProcessRunner::execute(QStringLiteral(STILLWICK_CLI_PATH),
+                                                        {command, QStringLiteral("--json")});
     if (status)
         *status = result.returncode;
     return QJsonDocument::fromJson(result.stdout.toUtf8()).object();
@@ -152,11 +152,11 @@ private Q_SLOTS:
         QCOMPARE(status.value(QStringLiteral("verdict")).toString(),
                  blocked ? QStringLiteral("blocked") : QStringLiteral("not blocked"));
         const QString hosts_row = w.app->ota_rows.value(QStringLiteral("HOSTS"))->text();
-        QCOMPARE(hosts_row, blocked ? QStringLiteral("Blocked (%1 domains)")
-                                          .arg(status.value(QStringLiteral("blocked_domains"))
-                                                   .toArray()
-                                                   .size())
-                                    : QStringLiteral("Not Blocked"));
+        QCOMPARE(hosts_row,
+                 blocked
+                     ? QStringLiteral("Blocked (%1 domains)")
+                           .arg(status.value(QStringLiteral("blocked_domains")).toArray().size())
+                     : QStringLiteral("Not Blocked"));
 
         const qsizetype before = w.dialogs->shown.size();
         press(w.app->btn_diagnose);
@@ -189,8 +189,7 @@ private Q_SLOTS:
         QCOMPARE(w.badge(), NOT_BLOCKED);
 
         const auto after = MacSandbox::snapshot();
-        QVERIFY2(before == after,
-                 qPrintable(MacSandbox::differences(before, after).join(u'\n')));
+        QVERIFY2(before == after, qPrintable(MacSandbox::differences(before, after).join(u'\n')));
     }
 
     void closing_the_window_while_the_prompt_stays_open() {
@@ -218,6 +217,32 @@ private Q_SLOTS:
         // The script itself ran to its end: the user did authorise it.
         QVERIFY(hosts_contains_block());
         QVERIFY(!MacSandbox::exists(QStringLiteral("/var/run/prompt-open")));
+    }
+
+    // What the program does when its window closes at an open prompt: the
+    // runner's children are ended, so the prompt goes with the window and
+    // nothing of the block runs.
+    void quitting_at_the_prompt_takes_the_prompt_with_it() {
+        const auto before = MacSandbox::snapshot();
+        std::shared_ptr<ProcessRunner> runner;
+        {
+            Window w;
+            runner = w.runner;
+            QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+            qputenv("STANDIN_PASSWORD_PROMPT", "wait");
+            press(w.app->btn_block);
+            QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(QStringLiteral("/var/run/prompt-open")),
+                                     SLOW);
+        }
+        runner->terminate_running();
+        const std::weak_ptr<ProcessRunner> watched = runner;
+        runner.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(watched.expired(), SLOW);
+        QVERIFY(!hosts_contains_block());
+        // The stand-in prompt leaves its marker behind when it is killed.
+        QVERIFY(QFile::remove(QStringLiteral("/var/run/prompt-open")));
+        const auto after = MacSandbox::snapshot();
+        QVERIFY2(before == after, qPrintable(MacSandbox::differences(before, after).join(u'\n')));
     }
 };
 
