@@ -18,6 +18,8 @@ packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dej
 # libFuzzer runtimes; the simulated Mac of tests/sandbox needs unshare
 # (util-linux) and python3 for its stand-in defaults and osascript.
 packages="$packages clang libclang-rt-dev util-linux python3"
+# yamllint checks the macOS workflow file, which no machine here can run.
+packages="$packages yamllint"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
