@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "fake_runner.h"
+#include "temp_file.h"
 #include "mac_fixtures.h"
 #include "output.h"
 #include "probes.h"
@@ -50,12 +51,7 @@ class CliTest : public QObject {
     QString backup_;
 
     QString write_file(const QString &name, const QString &text) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(text.toUtf8());
-        return path;
+        return testing::write_temp_file(dir_, name, text);
     }
 
     Run run(FakeRunner &runner, const QStringList &args, bool blocked = true, bool on_macos = true,

@@ -1,4 +1,5 @@
 #include "fake_runner.h"
+#include "temp_file.h"
 #include "mac_fixtures.h"
 #include "probes.h"
 
@@ -38,12 +39,7 @@ class OtaStatusTest : public QObject {
     QTemporaryDir dir_;
 
     QString write_hosts(const QString &name, const QString &text) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(text.toUtf8());
-        return path;
+        return testing::write_temp_file(dir_, name, text);
     }
 
 private Q_SLOTS:
