@@ -1,5 +1,6 @@
 #include "outline_button.h"
 
+#include "outline_button_accessible.h"
 #include "theme.h"
 
 #include <QMouseEvent>
@@ -39,6 +40,7 @@ OutlineButton::OutlineButton(QWidget *parent, const QString &text, const QString
                              std::optional<QFont> font_obj)
     : QWidget(parent), color(color), command(std::move(command)), text(text), w(width), h(height),
       r(radius), font_obj(std::move(font_obj)) {
+    install_outline_button_accessibility();
     setFixedSize(w, h);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,8 +115,11 @@ void OutlineButton::leaveEvent(QEvent *) {
 
 void OutlineButton::mousePressEvent(QMouseEvent *event) {
     // A double click arrives here as a second press as well.
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() == Qt::LeftButton)
+        activate();
+}
+
+void OutlineButton::activate() {
     if (!_disabled && command)
         command();
 }

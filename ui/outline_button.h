@@ -30,6 +30,10 @@ public:
 
     void set_disabled(bool disabled);
 
+    // What a press of the primary button does: runs the command unless the
+    // button is disabled. Assistive technologies press through this too.
+    void activate();
+
     Look look() const { return look_; }
     bool disabled() const { return _disabled; }
     QString caption() const { return text; }

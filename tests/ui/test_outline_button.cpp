@@ -2,6 +2,7 @@
 #include "theme.h"
 #include "ui_test_main.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace stillwick;
@@ -163,6 +164,27 @@ private Q_SLOTS:
         QCOMPARE(plain.look(), Look::Hover);
         QTest::mousePress(&plain, Qt::LeftButton, {}, QPoint(50, 20));
         QCOMPARE(plain.look(), Look::Hover);
+    }
+
+    // Assistive technologies see a button named by its caption that presses
+    // like the pointer does, and not while disabled.
+    void is_a_button_to_assistive_technologies() {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Block OTA"));
+        QAccessibleActionInterface *actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(runs, 1);
+
+        button->set_disabled(true);
+        QVERIFY(face->state().disabled);
+        QVERIFY(actions->actionNames().isEmpty());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(runs, 1);
+        QCOMPARE(button->look(), Look::Disabled);
     }
 
     void outline_is_the_spline_through_the_edge_midpoints() {
