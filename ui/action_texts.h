@@ -47,7 +47,6 @@ inline const QString DIAGNOSTICS_TITLE = QStringLiteral("Diagnostics");
 inline const QString BUSY_ICON = QStringLiteral("\u23f3");
 inline const QString CHECKING_BADGE = QStringLiteral("  CHECKING  ");
 inline const QString LOADING_BADGE = QStringLiteral("  LOADING\u2026  ");
-inline const QString WAITING_BADGE_BACKGROUND = QStringLiteral("#3a3520");
 inline const QString CHECKING_STATUS = QStringLiteral("Checking OTA status\u2026");
 inline const QString READING_STATUS = QStringLiteral("Reading system info\u2026");
 inline const QString BLOCKING_STATUS =

@@ -21,13 +21,13 @@ QString tone_color(Tone tone) {
 QString badge_background(Verdict verdict) {
     switch (verdict) {
     case Verdict::Blocked:
-        return QStringLiteral("#1a2e20");
+        return BADGE_BG_BLOCKED;
     case Verdict::Partial:
-        return QStringLiteral("#3a3520");
+        return BADGE_BG_WAITING;
     case Verdict::NotBlocked:
         break;
     }
-    return QStringLiteral("#2e1a1a");
+    return BADGE_BG_NOT_BLOCKED;
 }
 
 WindowLook window_look(const MacInfo &info, const OtaStatus &ota) {

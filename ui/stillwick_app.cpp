@@ -154,7 +154,7 @@ void StillwickApp::build_ui() {
         label(card_top, QStringLiteral("SYSTEM INFO"), f_section, FG_WHITE, BG_CARD), 0,
         Qt::AlignVCenter);
     top_layout->addStretch(1);
-    status_badge = label(card_top, CHECKING_BADGE, f_badge, YELLOW, WAITING_BADGE_BACKGROUND);
+    status_badge = label(card_top, CHECKING_BADGE, f_badge, YELLOW, BADGE_BG_WAITING);
     status_badge->setObjectName(QStringLiteral("status_badge"));
     pad_label(status_badge, 8 - LABEL_MARGIN / 2, 2 - LABEL_MARGIN / 2);
     top_layout->addWidget(status_badge, 0, Qt::AlignVCenter);
@@ -308,7 +308,7 @@ void StillwickApp::_load_data(Job job) {
 }
 
 void StillwickApp::on_refresh() {
-    set_badge(LOADING_BADGE, YELLOW, WAITING_BADGE_BACKGROUND);
+    set_badge(LOADING_BADGE, YELLOW, BADGE_BG_WAITING);
     set_status(BUSY_ICON, READING_STATUS, YELLOW);
     refresh_all();
 }

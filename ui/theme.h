@@ -21,6 +21,12 @@ inline const QString ORANGE = QStringLiteral("#ff9500");
 inline const QString YELLOW = QStringLiteral("#ffd60a");
 inline const QString PURPLE = QStringLiteral("#7c5cff");
 
+// Badge backgrounds: one per verdict; the partial one also stands behind the
+// yellow badges shown while the window checks or loads.
+inline const QString BADGE_BG_BLOCKED = QStringLiteral("#1a2e20");
+inline const QString BADGE_BG_WAITING = QStringLiteral("#3a3520");
+inline const QString BADGE_BG_NOT_BLOCKED = QStringLiteral("#2e1a1a");
+
 // The ends of the strip at the top of the window; the strip never quite
 // reaches the end colour.
 inline constexpr int GRADIENT_START[3] = {99, 102, 241};
