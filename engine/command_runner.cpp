@@ -277,8 +277,8 @@ CommandResult ProcessRunner::run(const QString &cmd) {
 }
 
 CommandResult ProcessRunner::run_as_root(const QString &script_body) {
-    return execute(QStringLiteral("osascript"),
-                   {QStringLiteral("-e"), build_admin_applescript(script_body)}, &children_);
+    return execute(osascript_path_, {QStringLiteral("-e"), build_admin_applescript(script_body)},
+                   &children_);
 }
 
 } // namespace stillwick

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <sys/types.h>
+#include <utility>
 
 namespace stillwick {
 
@@ -38,11 +39,20 @@ QString build_admin_applescript(const QString &script_body);
 // Every CR LF pair and every lone CR becomes one LF.
 QString normalize_line_ends(QString text);
 
-// Starts real processes: /bin/sh -c for run, osascript -e (found on PATH) for
+// Where macOS keeps osascript. The program that shows the password prompt
+// receives the administrator's password, so it is started by this path and
+// never looked up on PATH, where any earlier folder could hold a fake.
+inline const QString SYSTEM_OSASCRIPT = QStringLiteral("/usr/bin/osascript");
+
+// Starts real processes: /bin/sh -c for run, `osascript_path` -e for
 // run_as_root. Waits without a time limit and captures both streams at once,
 // so no amount of output can stall the child.
 class ProcessRunner final : public CommandRunner {
 public:
+    // Only the simulated Mac of the tests hands in another osascript.
+    explicit ProcessRunner(QString osascript_path = SYSTEM_OSASCRIPT)
+        : osascript_path_(std::move(osascript_path)) {}
+
     CommandResult run(const QString &cmd) override;
     CommandResult run_as_root(const QString &script_body) override;
 
@@ -70,6 +80,7 @@ public:
                                  Children *children = nullptr);
 
 private:
+    const QString osascript_path_;
     Children children_;
 };
 

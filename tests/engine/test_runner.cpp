@@ -1,5 +1,8 @@
 #include "command_runner.h"
+#include "temp_file.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <future>
@@ -106,6 +109,38 @@ private Q_SLOTS:
         ProcessRunner runner;
         const CommandResult shell = runner.run(QStringLiteral("stillwick-no-such-program"));
         QCOMPARE(shell.returncode, 127);
+    }
+
+    void adminPromptIsStartedByItsPathNeverFromPath() {
+        // An osascript early on PATH would see the administrator's password.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString impostor = stillwick::testing::write_temp_file(
+            dir, QStringLiteral("osascript"), QStringLiteral("#!/bin/sh\necho impostor\n"));
+        const QString trusted =
+            stillwick::testing::write_temp_file(dir, QStringLiteral("trusted-osascript"),
+                                                QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\"\n"));
+        for (const QString &path : {impostor, trusted})
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray saved_path = qgetenv("PATH");
+        qputenv("PATH", dir.path().toLocal8Bit() + ':' + saved_path);
+
+        const CommandResult given = ProcessRunner(trusted).run_as_root(QStringLiteral("true"));
+        // A real osascript would put up a password prompt in the middle of
+        // the test run; without one, the failed start shows what was asked for.
+        const bool real_prompt = QFile::exists(SYSTEM_OSASCRIPT);
+        const CommandResult system =
+            real_prompt ? CommandResult{} : ProcessRunner().run_as_root(QStringLiteral("true"));
+        qputenv("PATH", saved_path);
+
+        QCOMPARE(given.returncode, 0);
+        QCOMPARE(given.stdout,
+                 QStringLiteral("-e|") + build_admin_applescript(QStringLiteral("true")) + u'|');
+        if (real_prompt)
+            QSKIP("this machine has a real osascript, which would ask for a password");
+        QCOMPARE(system.returncode, 127);
+        QVERIFY(system.stderr.contains(SYSTEM_OSASCRIPT));
+        QVERIFY(!system.stdout.contains(QStringLiteral("impostor")));
     }
 
     void argumentsReachTheProgramUnchanged() {

@@ -25,12 +25,12 @@ QDateTime block_time() {
 }
 
 CommandResult block(const QDateTime &when = block_time()) {
-    ProcessRunner runner;
+    ProcessRunner runner(MacSandbox::osascript());
     return do_block(runner, [when] { return when; }, MAC_USER);
 }
 
 CommandResult unblock() {
-    ProcessRunner runner;
+    ProcessRunner runner(MacSandbox::osascript());
     return do_unblock(runner, MAC_USER);
 }
 
@@ -276,7 +276,7 @@ private Q_SLOTS:
         // file holds exactly what the shell received.
         const QString body = QStringLiteral("cat > /var/tmp/received <<'END_OF_TEXT'\n") + text +
                              QStringLiteral("\nEND_OF_TEXT\necho 'DONE'");
-        ProcessRunner runner;
+        ProcessRunner runner(MacSandbox::osascript());
         const CommandResult result = runner.run_as_root(body);
         QCOMPARE(result.returncode, 0);
         QCOMPARE(result.stdout, QStringLiteral("DONE\n"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
     }
 
     void a_failing_root_script_reports_why() {
-        ProcessRunner runner;
+        ProcessRunner runner(MacSandbox::osascript());
         const CommandResult result =
             runner.run_as_root(QStringLiteral("echo partial\necho 'no such thing' >&2\nexit 3"));
         QCOMPARE(result.returncode, 1);

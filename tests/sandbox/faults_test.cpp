@@ -20,13 +20,13 @@ namespace {
 const QString TIME_TEXT = QStringLiteral("2025-03-03 09:07:05");
 
 CommandResult block() {
-    ProcessRunner runner;
+    ProcessRunner runner(MacSandbox::osascript());
     const QDateTime when = QDateTime::fromString(TIME_TEXT, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return do_block(runner, [when] { return when; }, 501);
 }
 
 CommandResult unblock() {
-    ProcessRunner runner;
+    ProcessRunner runner(MacSandbox::osascript());
     return do_unblock(runner, 501);
 }
 
@@ -118,7 +118,7 @@ private Q_SLOTS:
     }
 
     void a_root_script_that_floods_its_output() {
-        ProcessRunner runner;
+        ProcessRunner runner(MacSandbox::osascript());
         const CommandResult result = runner.run_as_root(
             QStringLiteral("head -c 8388608 /dev/zero | tr '\\0' x\necho 'DONE'"));
         QCOMPARE(result.returncode, 0);

@@ -80,6 +80,10 @@ QString MacSandbox::tools_dir() {
     return QStringLiteral(STILLWICK_MAC_SANDBOX_DIR "/bin");
 }
 
+QString MacSandbox::osascript() {
+    return tools_dir() + QStringLiteral("/osascript");
+}
+
 bool MacSandbox::reset() {
     if (!inside())
         return false;
@@ -110,7 +114,7 @@ bool MacSandbox::exists(const QString &path) {
 }
 
 CommandResult MacSandbox::sh(const QString &cmd) {
-    ProcessRunner runner;
+    ProcessRunner runner(osascript());
     return runner.run(cmd);
 }
 

@@ -51,6 +51,10 @@ public:
     // The stand-in tools' folder, first on PATH.
     static QString tools_dir();
 
+    // The stand-in osascript, for the runner to start in place of the
+    // system's /usr/bin/osascript.
+    static QString osascript();
+
     // The downloads and caches that the seeded Mac holds and a block deletes,
     // and their neighbours that it must leave alone.
     static QStringList update_caches();

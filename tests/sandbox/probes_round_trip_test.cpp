@@ -21,7 +21,7 @@ namespace {
 enum class Stage { Fresh, Blocked, Unblocked };
 
 void bring_to(Stage stage) {
-    ProcessRunner runner;
+    ProcessRunner runner(MacSandbox::osascript());
     if (stage == Stage::Fresh)
         return;
     const QDateTime when(QDate(2025, 3, 3), QTime(9, 7, 5));
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(Stage, stage);
         bring_to(stage);
         const bool blocked = stage == Stage::Blocked;
-        ProcessRunner runner;
+        ProcessRunner runner(MacSandbox::osascript());
         const OtaStatus ota = get_ota_status(runner);
         QCOMPARE(ota.hosts_blocked, blocked);
         QCOMPARE(ota.blocked_domains, blocked ? APPLE_OTA_DOMAINS : QStringList());
@@ -104,7 +104,7 @@ private Q_SLOTS:
     void diagnostics_read_back_the_scripts() {
         QFETCH(Stage, stage);
         bring_to(stage);
-        ProcessRunner runner;
+        ProcessRunner runner(MacSandbox::osascript());
         const DiagnosticsReport report = run_diagnostics(runner);
         QCOMPARE(report.results, diagnostics_lines(stage));
         QCOMPARE(report.ok, stage == Stage::Blocked);
@@ -114,7 +114,7 @@ private Q_SLOTS:
     }
 
     void system_facts_come_from_the_tools() {
-        ProcessRunner runner;
+        ProcessRunner runner(MacSandbox::osascript());
         const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
         QCOMPARE(info.macos_ver, QStringLiteral("14.5"));
         QCOMPARE(info.build, QStringLiteral("23F79"));

@@ -52,7 +52,8 @@ public:
 };
 
 struct Window {
-    std::shared_ptr<ProcessRunner> runner = std::make_shared<ProcessRunner>();
+    std::shared_ptr<ProcessRunner> runner =
+        std::make_shared<ProcessRunner>(MacSandbox::osascript());
     std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
     std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
     std::unique_ptr<StillwickApp> app;
