@@ -8,27 +8,61 @@
 namespace stillwick {
 namespace {
 
-// Hosts of the vendor's software-update, recovery and device-management
-// services, from its published list of hosts that Macs must reach. The first
-// one serves the update catalogs and is the host the status probe pings.
+// The names the block maps to 0.0.0.0. The rule for a name to be here: the
+// vendor's table of hosts that its devices must reach ("Use Apple products on
+// enterprise networks") lists it now, or listed it in an earlier version, for
+// software or beta updates, macOS Recovery or device enrollment; and losing
+// it breaks nothing else a Mac user relies on: iCloud, the App Store,
+// activation, Find My, push notifications, the clock, captive-portal
+// detection. A name that serves one of those as well stays out, even when
+// the table lists it beside the update hosts (iCloud set-up, app licensing,
+// activation and Bluetooth set-up hosts were taken out for that reason).
+// Twelve to 32 characters of a-z, dots and hyphens: the block script hands
+// the section to printf inside single quotes.
 const char *const BUILTIN_OTA_DOMAINS[] = {
+    // Catalogs: which updates exist for this Mac, including beta programmes.
+    // The first is the catalog host the status probe pings. Current table.
     "mesu.apple.com",
+    "gdmf.apple.com",
+    "gdmf-ados.apple.com",
+    "bpapi.apple.com",
+
+    // Scans and distribution: the Mac asking for updates and being offered
+    // them. Current table.
     "swscan.apple.com",
-    "swquery.apple.com",
     "swdist.apple.com",
+    "skl.apple.com",
+    "xp.apple.com",
+
+    // Scans and distribution that earlier versions of the table listed, for
+    // macOS updates (swquery: the older software update server notes); older
+    // macOS releases still ask them.
+    "swquery.apple.com",
+    "swpost.apple.com",
+    "gnf-mdn.apple.com",
+    "gnf-mr.apple.com",
+
+    // Downloads and their content-delivery hosts. Current table.
     "swdownload.apple.com",
     "swcdn.apple.com",
     "updates.cdn-apple.com",
     "updates-http.cdn-apple.com",
     "appldnld.apple.com",
-    "oscdn.apple.com",
-    "osrecovery.apple.com",
-    "skl.apple.com",
-    "gdmf.apple.com",
-    "xp.apple.com",
+
+    // Signing and personalisation: an update is installed only once these
+    // have signed it for this Mac. Current table.
     "gg.apple.com",
     "gs.apple.com",
     "ig.apple.com",
+    "gsra.apple.com",
+
+    // Recovery: macOS Recovery and the full installers it downloads.
+    // Current table.
+    "oscdn.apple.com",
+    "osrecovery.apple.com",
+
+    // Enrollment: device enrollment and management, through which an
+    // organisation can push updates onto the Mac. Current table.
     "ns.itunes.apple.com",
     "configuration.apple.com",
     "deviceenrollment.apple.com",
@@ -38,12 +72,6 @@ const char *const BUILTIN_OTA_DOMAINS[] = {
     "axm-adm-enroll.apple.com",
     "axm-adm-mdm.apple.com",
     "axm-adm-scep.apple.com",
-    "setup.icloud.com",
-    "vpp.itunes.apple.com",
-    "humb.apple.com",
-    "static.ips.apple.com",
-    "tbsc.apple.com",
-    "sq-device.apple.com",
 };
 
 QStringList unique_in_order() {

@@ -55,6 +55,38 @@ private Q_SLOTS:
         }
     }
 
+    void otherServicesStayReachable_data() {
+        QTest::addColumn<QString>("host");
+        // A user who blocks updates keeps these: each serves something other
+        // than updates, and a block of it would break that silently.
+        const char *const kept[][2] = {
+            {"setup.icloud.com", "iCloud sign-in, and icloud.com in a browser"},
+            {"gateway.icloud.com", "iCloud"},
+            {"vpp.itunes.apple.com", "app and book licences"},
+            {"humb.apple.com", "Bluetooth and device set-up"},
+            {"static.ips.apple.com", "activation"},
+            {"tbsc.apple.com", "activation"},
+            {"albert.apple.com", "activation"},
+            {"sq-device.apple.com", "eSIM activation"},
+            {"apps.apple.com", "the App Store"},
+            {"idmsa.apple.com", "Apple Account sign-in"},
+            {"api.push.apple.com", "push notifications"},
+            {"courier.push.apple.com", "push notifications"},
+            {"time.apple.com", "the clock"},
+            {"captive.apple.com", "captive-portal detection"},
+            {"ocsp.apple.com", "certificate checks"},
+            {"wkms-public.apple.com", "decryption keys, not needed to stop updates"},
+            {"fcs-keys-pub-prod.cdn-apple.com", "decryption keys, not needed to stop updates"},
+        };
+        for (const auto &row : kept)
+            QTest::addRow("%s: %s", row[0], row[1]) << QString::fromLatin1(row[0]);
+    }
+
+    void otherServicesStayReachable() {
+        QFETCH(QString, host);
+        QVERIFY2(!APPLE_OTA_DOMAINS.contains(host), qPrintable(host));
+    }
+
     void sectionIsOneLineOf35Segments() {
         const QString block = build_hosts_block(TIME);
         QVERIFY(!block.contains(u'\n'));
