@@ -67,8 +67,7 @@ chmod -R u=rwX,go=rX "$work/cli"
 pkgbuild --root "$work/cli" --identifier "$STILLWICK_PKG_ID_CLI" --version "$STILLWICK_VERSION" \
     --install-location /usr/local "$work/packages/cli.pkg"
 
-set -- --distribution "$STILLWICK_DISTRIBUTION" --package-path "$work/packages" \
-    --version "$STILLWICK_VERSION"
+set -- --distribution "$STILLWICK_DISTRIBUTION" --package-path "$work/packages"
 if [ -n "$installer_identity" ]; then
     set -- "$@" --sign "$installer_identity" --timestamp
 fi
