@@ -1,20 +1,30 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 # Each installs what the machine lacks, configures, builds, then runs.
-# `make install` and `make dist` ship what was built.
+# `make install`, `make dist` and `make pkg` ship what was built.
 
 BUILD_DIR ?= $(CURDIR)/../stillwick-build
 JOBS ?= $(shell (nproc || sysctl -n hw.ncpu) 2>/dev/null || echo 2)
 UNAME := $(shell uname -s)
 
-# Where `make install` puts stillwick-cli (in $(PREFIX)/bin) and, on a Mac,
-# Stillwick.app. DESTDIR, when given, is put in front of both.
+# Where `make install` puts stillwick-cli (in $(PREFIX)/bin), its manual (in
+# $(PREFIX)/share/man/man1) and, on a Mac, Stillwick.app. DESTDIR, when
+# given, is put in front of all of them.
 PREFIX ?= /usr/local
 APPDIR ?= /Applications
 
-# Signing and notarising for `make dist`; both stay off unless given.
+# Signing and notarising for `make dist` and `make pkg`; all stay off
+# unless given. INSTALLER_IDENTITY signs the installer package.
 SIGN_IDENTITY ?=
+INSTALLER_IDENTITY ?=
 NOTARY_PROFILE ?=
-export SIGN_IDENTITY NOTARY_PROFILE DESTDIR
+export SIGN_IDENTITY INSTALLER_IDENTITY NOTARY_PROFILE DESTDIR
+
+# Warnings are errors in the sanitizer build only, unless WERROR=1: a newer
+# compiler or Qt must not stop `make`, `make run`, `make dist` or `make pkg`.
+# The normal build's flags depend on this setting alone, never on the
+# target, so that going from `make` to `make test` rebuilds nothing.
+WERROR ?=
+WERROR_FLAG = -DSTILLWICK_WERROR=$(if $(filter-out 0,$(WERROR)),ON,OFF)
 
 # CTEST_EXCLUDE: tests to leave out, a CTest regular expression on names.
 ifeq ($(UNAME),Darwin)
@@ -44,7 +54,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:stric
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps configure build run test test-sanitized bench dist install uninstall clean
+.PHONY: all deps configure build run test test-sanitized bench dist pkg install uninstall clean
 
 all: build
 
@@ -52,7 +62,7 @@ deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B "$(BUILD_DIR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA)
+	cmake -S . -B "$(BUILD_DIR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA) $(WERROR_FLAG)
 
 build: configure
 	cmake --build "$(BUILD_DIR)" -j $(JOBS)
@@ -67,7 +77,7 @@ test: build
 test-sanitized: deps
 	cmake -S . -B "$(SANITIZE_DIR)" -DCMAKE_BUILD_TYPE=Debug $(CMAKE_EXTRA) \
 		-DCMAKE_CXX_COMPILER="$(SANITIZE_CXX)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSTILLWICK_WERROR=ON
 	cmake --build "$(SANITIZE_DIR)" -j $(JOBS)
 	cd "$(SANITIZE_DIR)" && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
 
@@ -79,11 +89,22 @@ else
 	@exit 1
 endif
 
+# The flat installer package for device management: the app as `make dist`
+# stages it, a link to its stillwick-cli and the manual.
+pkg: $(DIST_PREREQ)
+ifeq ($(UNAME),Darwin)
+	./packaging/pkg.sh "$(BUILD_DIR)"
+else
+	@echo "make pkg makes a macOS installer package and needs a Mac (this is $(UNAME))." >&2
+	@exit 1
+endif
+
 # Installs what is built and builds nothing, so that `sudo make install`
 # never compiles or runs Homebrew as root: run `make` first.
 install:
 	@test -f "$(BUILD_DIR)/CMakeCache.txt" || { echo "Nothing is built in $(BUILD_DIR): run make first." >&2; exit 1; }
 	cmake --install "$(BUILD_DIR)" --component cli --prefix "$(PREFIX)"
+	cmake --install "$(BUILD_DIR)" --component man --prefix "$(PREFIX)"
 ifeq ($(UNAME),Darwin)
 	@# A bundle is replaced whole: files left from an older copy would break its seal.
 	rm -rf "$(DESTDIR)$(APPDIR)/Stillwick.app"
@@ -92,6 +113,7 @@ endif
 
 uninstall:
 	rm -f "$(DESTDIR)$(PREFIX)/bin/stillwick-cli"
+	rm -f "$(DESTDIR)$(PREFIX)/share/man/man1/stillwick-cli.1"
 ifeq ($(UNAME),Darwin)
 	rm -rf "$(DESTDIR)$(APPDIR)/Stillwick.app"
 endif

@@ -2,6 +2,7 @@
 
 #include "output.h"
 #include "probes.h"
+#include "stillwick_version.h"
 
 #include <QtGlobal>
 #include <cstring>
@@ -28,12 +29,15 @@ CliCommand probe_command(const QString &word) {
 
 CliRequest parse_cli_args(const QStringList &args) {
     bool help = false;
+    bool version = false;
     bool json = false;
     QStringList words;
     QString bad_option;
     for (const QString &arg : args) {
         if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
             help = true;
+        else if (arg == QStringLiteral("--version"))
+            version = true;
         else if (arg == QStringLiteral("--json"))
             json = true;
         else if (arg.startsWith(u'-') && arg.size() > 1) {
@@ -44,6 +48,8 @@ CliRequest parse_cli_args(const QStringList &args) {
     }
     if (help)
         return {CliCommand::Help, json, {}};
+    if (version)
+        return {CliCommand::Version, false, {}};
     if (!bad_option.isEmpty())
         return refused(QStringLiteral("unknown option '%1'").arg(bad_option));
     if (words.isEmpty())
@@ -76,7 +82,7 @@ QString cli_usage() {
     return QStringLiteral(
         "Usage: stillwick-cli [--json] info | status | diagnose\n"
         "       stillwick-cli script block | unblock\n"
-        "       stillwick-cli --help\n"
+        "       stillwick-cli --help | --version\n"
         "\n"
         "Shows what Stillwick sees on this Mac. It changes nothing.\n"
         "\n"
@@ -86,7 +92,12 @@ QString cli_usage() {
         "  script block    print the script that Block OTA runs as root\n"
         "  script unblock  print the script that Unblock OTA runs as root\n"
         "  --json          print one JSON object instead of text (info, status, diagnose)\n"
-        "  --help          print this help\n");
+        "  --help          print this help\n"
+        "  --version       print the version\n");
+}
+
+QString cli_version_text() {
+    return QStringLiteral("stillwick-cli ") + QLatin1String(STILLWICK_VERSION) + u'\n';
 }
 
 int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTextStream &err) {
@@ -98,6 +109,10 @@ int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTex
         return 2;
     case CliCommand::Help:
         out << cli_usage();
+        out.flush();
+        return 0;
+    case CliCommand::Version:
+        out << cli_version_text();
         out.flush();
         return 0;
     case CliCommand::ScriptBlock:

@@ -10,7 +10,16 @@
 
 namespace stillwick {
 
-enum class CliCommand { Help, Info, Status, Diagnose, ScriptBlock, ScriptUnblock, Invalid };
+enum class CliCommand {
+    Help,
+    Version,
+    Info,
+    Status,
+    Diagnose,
+    ScriptBlock,
+    ScriptUnblock,
+    Invalid
+};
 
 struct CliRequest {
     CliCommand command = CliCommand::Invalid;
@@ -22,6 +31,9 @@ struct CliRequest {
 CliRequest parse_cli_args(const QStringList &args);
 
 QString cli_usage();
+
+// "stillwick-cli <version>", the version the app bundle and the window show.
+QString cli_version_text();
 
 // Everything stillwick-cli reads from the outside world, so that tests can
 // hand in prepared commands, files, clock and platform.

@@ -1,5 +1,6 @@
 # How Stillwick ships: the Mac app bundle, the install rules behind
-# `make install`, and the drag-and-drop disk image behind `make dist`.
+# `make install`, the drag-and-drop disk image behind `make dist` and the
+# installer package behind `make pkg`.
 # Included last, so that every target it dresses already exists.
 
 set(STILLWICK_BUNDLE_ID "app.stillwick.Stillwick")
@@ -77,6 +78,10 @@ if(TARGET stillwick-cli)
     # installed copy finds the same Qt outside the build tree.
     set_target_properties(stillwick-cli PROPERTIES INSTALL_RPATH_USE_LINK_PATH TRUE)
     install(TARGETS stillwick-cli RUNTIME DESTINATION bin COMPONENT cli)
+    # Its manual, apart so that the installer package can lay it down
+    # beside a link to the bundle's copy rather than this build's.
+    install(FILES "${CMAKE_SOURCE_DIR}/man/stillwick-cli.1"
+        DESTINATION share/man/man1 COMPONENT man)
     if(APPLE)
         # The disk image has no bin folder: the tool travels inside the app,
         # beside the window's executable, and shares its bundled Qt.
@@ -85,10 +90,37 @@ if(TARGET stillwick-cli)
     endif()
 endif()
 
-# `make dist` stages the app component, makes it self-contained with
-# macdeployqt and signs it; the disk image is made from that staged folder,
-# not from a fresh install, so that it holds exactly what was deployed.
+# `make dist` and `make pkg` stage the app component, make it
+# self-contained with macdeployqt and sign it; the disk image and the
+# installer package are made from that staged folder, not from a fresh
+# install, so that they hold exactly what was deployed.
 set(STILLWICK_DIST_DIR "${CMAKE_BINARY_DIR}/dist")
+
+# Artifacts carry the architecture they run on, so that the Apple silicon
+# and the Intel build never share a name: arm64 or x86_64 as `uname -m`
+# says, or universal for a build of both.
+list(LENGTH CMAKE_OSX_ARCHITECTURES _arch_count)
+if(_arch_count GREATER 1)
+    set(STILLWICK_ARCH universal)
+    set(STILLWICK_HOST_ARCHITECTURES "arm64,x86_64")
+elseif(_arch_count EQUAL 1)
+    set(STILLWICK_ARCH "${CMAKE_OSX_ARCHITECTURES}")
+    set(STILLWICK_HOST_ARCHITECTURES "${CMAKE_OSX_ARCHITECTURES}")
+else()
+    set(STILLWICK_ARCH "${CMAKE_SYSTEM_PROCESSOR}")
+    set(STILLWICK_HOST_ARCHITECTURES "${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+set(STILLWICK_ARTIFACT "Stillwick-${PROJECT_VERSION}-${STILLWICK_ARCH}")
+
+# The installer package: one component for the app in /Applications, one
+# for the link to its stillwick-cli and the manual under /usr/local. The
+# receipts go by these names (pkgutil --pkgs).
+set(STILLWICK_PKG_ID_APP "app.stillwick.pkg.Stillwick")
+set(STILLWICK_PKG_ID_CLI "app.stillwick.pkg.stillwick-cli")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/distribution.xml.in"
+    "${STILLWICK_DIST_DIR}/distribution.xml" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/app-component.plist.in"
+    "${STILLWICK_DIST_DIR}/app-component.plist" COPYONLY)
 find_program(STILLWICK_MACDEPLOYQT macdeployqt
     HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
 set(_has_cli 0)
@@ -98,8 +130,14 @@ endif()
 file(CONFIGURE OUTPUT "${STILLWICK_DIST_DIR}/dist.env" @ONLY CONTENT [=[
 # Written by CMake for packaging/dist.sh.
 STILLWICK_VERSION='@PROJECT_VERSION@'
+STILLWICK_ARCH='@STILLWICK_ARCH@'
 STILLWICK_STAGE='@STILLWICK_DIST_DIR@/stage'
-STILLWICK_DMG='@STILLWICK_DIST_DIR@/Stillwick-@PROJECT_VERSION@.dmg'
+STILLWICK_DMG='@STILLWICK_DIST_DIR@/@STILLWICK_ARTIFACT@.dmg'
+STILLWICK_PKG='@STILLWICK_DIST_DIR@/@STILLWICK_ARTIFACT@.pkg'
+STILLWICK_PKG_ID_APP='@STILLWICK_PKG_ID_APP@'
+STILLWICK_PKG_ID_CLI='@STILLWICK_PKG_ID_CLI@'
+STILLWICK_DISTRIBUTION='@STILLWICK_DIST_DIR@/distribution.xml'
+STILLWICK_APP_COMPONENT_PLIST='@STILLWICK_DIST_DIR@/app-component.plist'
 STILLWICK_MACDEPLOYQT='@STILLWICK_MACDEPLOYQT@'
 STILLWICK_HAS_CLI=@_has_cli@
 ]=])
@@ -107,7 +145,7 @@ STILLWICK_HAS_CLI=@_has_cli@
 set(CPACK_PACKAGE_NAME "Stillwick")
 set(CPACK_PACKAGE_VENDOR "Tavrolin")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_FILE_NAME "Stillwick-${PROJECT_VERSION}")
+set(CPACK_PACKAGE_FILE_NAME "${STILLWICK_ARTIFACT}")
 set(CPACK_PACKAGE_DIRECTORY "${STILLWICK_DIST_DIR}")
 set(CPACK_GENERATOR "DragNDrop")
 set(CPACK_DMG_VOLUME_NAME "Stillwick")

@@ -20,6 +20,8 @@ packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dej
 packages="$packages clang libclang-rt-dev util-linux python3"
 # yamllint checks the macOS workflow file, which no machine here can run.
 packages="$packages yamllint"
+# mandoc lints the manual as macOS's own man does; groff is the fallback.
+packages="$packages mandoc"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"

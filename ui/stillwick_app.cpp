@@ -7,6 +7,7 @@
 #include "post_box.h"
 #include "presentation.h"
 #include "status_look.h"
+#include "stillwick_version.h"
 #include "theme.h"
 #include "window_geometry.h"
 
@@ -120,7 +121,9 @@ void StillwickApp::build_ui() {
     auto *tf = container(header, QStringLiteral("tf"), BG_MAIN);
     auto *tf_layout = layout_for<QVBoxLayout>(tf);
     auto *title =
-        label(tf, QStringLiteral("Stillwick - Block macOS OTA Updates By Tavrolin - Version 1.0.0"),
+        label(tf,
+              QStringLiteral("Stillwick - Block macOS OTA Updates By Tavrolin - Version ") +
+                  QLatin1String(STILLWICK_VERSION),
               f_title, FG_WHITE, BG_MAIN);
     title->setObjectName(QStringLiteral("title"));
     tf_layout->addWidget(title);

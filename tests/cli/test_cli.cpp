@@ -1,9 +1,9 @@
 #include "cli.h"
 #include "fake_runner.h"
-#include "temp_file.h"
 #include "mac_fixtures.h"
 #include "output.h"
 #include "probes.h"
+#include "temp_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -95,6 +95,12 @@ private Q_SLOTS:
             << words("script unblock") << CliCommand::ScriptUnblock << false;
         QTest::newRow("--help") << words("--help") << CliCommand::Help << false;
         QTest::newRow("-h after a command") << words("status -h") << CliCommand::Help << false;
+        QTest::newRow("--version") << words("--version") << CliCommand::Version << false;
+        QTest::newRow("--version after a command")
+            << words("status --version") << CliCommand::Version << false;
+        QTest::newRow("--help wins over --version")
+            << words("--version --help") << CliCommand::Help << false;
+        QTest::newRow("-v is not --version") << words("-v") << CliCommand::Invalid << false;
         QTest::newRow("nothing") << QStringList() << CliCommand::Invalid << false;
         QTest::newRow("unknown command") << words("block") << CliCommand::Invalid << false;
         QTest::newRow("unknown option") << words("info --verbose") << CliCommand::Invalid << false;
@@ -136,6 +142,15 @@ private Q_SLOTS:
         const Run result = run(runner, {QStringLiteral("--help")}, true, false);
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, cli_usage());
+        QVERIFY(result.err.isEmpty());
+        QVERIFY(runner.calls().isEmpty());
+    }
+
+    void version_prints_the_project_version() {
+        FakeRunner runner;
+        const Run result = run(runner, {QStringLiteral("--version")}, true, false);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QStringLiteral("stillwick-cli " STILLWICK_PROJECT_VERSION "\n"));
         QVERIFY(result.err.isEmpty());
         QVERIFY(runner.calls().isEmpty());
     }

@@ -186,6 +186,15 @@ private Q_SLOTS:
         QVERIFY(outcome.err.isEmpty());
     }
 
+    // The version people see in the bundle and the window, from the
+    // built program itself.
+    void version_is_the_project_version() {
+        const Outcome outcome = launch(QStringLiteral("all-fail"), {QStringLiteral("--version")});
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.out, QStringLiteral("stillwick-cli " STILLWICK_PROJECT_VERSION "\n"));
+        QVERIFY(outcome.err.isEmpty());
+    }
+
     void scripts_print_what_would_run_as_root() {
         const UserId uid = static_cast<UserId>(::getuid());
         const Outcome unblock = launch(QStringLiteral("all-fail"),

@@ -4,10 +4,10 @@
 # tarball, which any system can make) and checks that the package holds
 # that tree exactly: nothing installed from the build on top, the
 # framework's symbolic links kept as links, executables still executable.
-# Arguments: build folder, project version.
+# Arguments: build folder, the artifacts' name (Stillwick-<version>-<arch>).
 set -eu
 build=$1
-version=$2
+name=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,11 +30,11 @@ cpack -G TGZ --config "$build/CPackConfig.cmake" \
     -D "CPACK_PACKAGE_DIRECTORY=$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack"; }
 
-package="$work/out/Stillwick-$version.tar.gz"
-[ -f "$package" ] || fail "no package named Stillwick-$version: $(ls "$work/out")"
+package="$work/out/$name.tar.gz"
+[ -f "$package" ] || fail "no package named $name: $(ls "$work/out")"
 mkdir "$work/unpacked"
 tar -xzf "$package" -C "$work/unpacked"
-root="$work/unpacked/Stillwick-$version"
+root="$work/unpacked/$name"
 
 listing() { (cd "$1" && find . | sort); }
 [ "$(listing "$root")" = "$(listing "$stage")" ] ||

@@ -1,7 +1,8 @@
 #!/bin/sh
 # `make install` into throw-away prefixes: the command-line tool lands in
-# PREFIX/bin (under DESTDIR when given), runs from there, nothing else is
-# installed off a Mac, and `make uninstall` takes it away again.
+# PREFIX/bin and its manual in PREFIX/share/man/man1 (under DESTDIR when
+# given), the tool runs from there and man finds the manual, nothing else
+# is installed off a Mac, and `make uninstall` takes both away again.
 # Arguments: source folder, build folder, 1 when stillwick-cli is built.
 set -eu
 src=$1
@@ -42,7 +43,16 @@ if [ "$has_cli" = 1 ]; then
     [ -x "$cli" ] || fail "stillwick-cli is not an executable in PREFIX/bin"
     "$cli" --help >"$work/help.out" 2>"$work/help.err" || fail "installed stillwick-cli --help exits $?"
     grep -qi -e usage -e stillwick-cli "$work/help.out" || fail "installed stillwick-cli --help prints no usage"
-    expected="./bin/stillwick-cli"
+    "$cli" --version >"$work/version.out" || fail "installed stillwick-cli --version exits $?"
+    grep -q '^stillwick-cli [0-9]' "$work/version.out" || fail "no version: $(cat "$work/version.out")"
+    manual="$prefix/share/man/man1/stillwick-cli.1"
+    cmp -s "$manual" "$src/man/stillwick-cli.1" || fail "the manual is not in PREFIX/share/man/man1"
+    if command -v man >/dev/null 2>&1; then
+        [ "$(man -M "$prefix/share/man" -w stillwick-cli 2>/dev/null)" = "$manual" ] ||
+            fail "man does not find the installed manual"
+    fi
+    expected="./bin/stillwick-cli
+./share/man/man1/stillwick-cli.1"
 else
     expected=""
 fi
@@ -61,10 +71,13 @@ fi
 do_make install PREFIX=/opt/stillwick DESTDIR="$work/dest"
 if [ "$has_cli" = 1 ]; then
     [ -x "$work/dest/opt/stillwick/bin/stillwick-cli" ] || fail "DESTDIR was not respected"
+    [ -f "$work/dest/opt/stillwick/share/man/man1/stillwick-cli.1" ] ||
+        fail "DESTDIR was not respected for the manual"
 fi
 [ ! -e /opt/stillwick ] || fail "DESTDIR install wrote to the real /opt/stillwick"
 
 do_make uninstall PREFIX="$prefix"
 [ ! -e "$prefix/bin/stillwick-cli" ] || fail "make uninstall left stillwick-cli behind"
+[ ! -e "$prefix/share/man/man1/stillwick-cli.1" ] || fail "make uninstall left the manual behind"
 [ ! -e "$work/Applications/Stillwick.app" ] || fail "make uninstall left the app behind"
 echo "install, DESTDIR and uninstall behave (stillwick-cli built: $has_cli)"

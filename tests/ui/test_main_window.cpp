@@ -163,6 +163,9 @@ private Q_SLOTS:
         for (OutlineButton *button :
              {app->btn_refresh, app->btn_block, app->btn_unblock, app->btn_diagnose})
             QCOMPARE(button->look(), OutlineButton::Look::Disabled);
+        QCOMPARE(find<QLabel>(QStringLiteral("title"))->text(),
+                 QStringLiteral("Stillwick - Block macOS OTA Updates By Tavrolin - "
+                                "Version " STILLWICK_PROJECT_VERSION));
         QCOMPARE(find<QLabel>(QStringLiteral("subtitle"))->text(),
                  QStringLiteral("Block OTA  \u00b7  T2 / BridgeOS  \u00b7  macOS"));
         QCOMPARE(find<QLabel>(QStringLiteral("footer"))->text(), QStringLiteral("stillwick.app"));

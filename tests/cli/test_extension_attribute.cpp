@@ -1,0 +1,113 @@
+// Runs contrib/extension-attribute.sh with /bin/sh, as a management agent
+// does, against a stand-in stillwick-cli that prints what the real one
+// prints for each verdict, and against a missing or failing one.
+
+#include "output.h"
+#include "temp_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace stillwick;
+
+namespace {
+
+OtaStatus status_with(bool hosts_blocked, bool mesu_reachable) {
+    OtaStatus ota;
+    ota.hosts_blocked = hosts_blocked;
+    if (hosts_blocked)
+        ota.blocked_domains = {QStringLiteral("mesu.apple.com"),
+                               QStringLiteral("swscan.apple.com")};
+    const QString daemon = hosts_blocked ? QStringLiteral("disabled") : QStringLiteral("enabled");
+    ota.daemons = {{QStringLiteral("com.apple.softwareupdated"), daemon},
+                   {QStringLiteral("com.apple.mobileassetd"), daemon}};
+    ota.prefs = {{QStringLiteral("AutomaticCheckEnabled"), QStringLiteral("0")}};
+    ota.mesu_reachable = mesu_reachable;
+    return ota;
+}
+
+} // namespace
+
+class ExtensionAttributeTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    // A stand-in that answers only `status --json`, printing `output` and
+    // ending with `status`.
+    QString stand_in(const QString &name, const QString &output, int status) {
+        const QString json = testing::write_temp_file(dir_, name + QStringLiteral(".out"), output);
+        const QString path = testing::write_temp_file(
+            dir_, name,
+            QStringLiteral(
+                "#!/bin/sh\n[ \"$*\" = 'status --json' ] || exit 64\ncat '%1'\nexit %2\n")
+                .arg(json)
+                .arg(status));
+        if (path.isEmpty() || json.isEmpty() ||
+            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return {};
+        return path;
+    }
+
+    static QString attribute(const QString &cli) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        env.insert(QStringLiteral("STILLWICK_CLI"), cli);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral(STILLWICK_EXTENSION_ATTRIBUTE)});
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            return QStringLiteral("(the attribute itself failed)");
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void reports_the_verdict_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("result");
+        const auto json = [](bool blocked, bool reachable) {
+            return json_text(status_json(status_with(blocked, reachable)));
+        };
+        QTest::newRow("blocked") << json(true, false) << 0 << QStringLiteral("Blocked");
+        QTest::newRow("partial") << json(true, true) << 0 << QStringLiteral("Partial");
+        QTest::newRow("not blocked") << json(false, true) << 0 << QStringLiteral("Not blocked");
+        QTest::newRow("not blocked, host unreachable")
+            << json(false, false) << 0 << QStringLiteral("Not blocked");
+        // A CLI that fails is no verdict, whatever it printed first.
+        QTest::newRow("cli fails") << json(true, false) << 1 << QStringLiteral("Unknown");
+        QTest::newRow("no verdict line") << QStringLiteral("{\n    \"hosts_blocked\": true\n}\n")
+                                         << 0 << QStringLiteral("Unknown");
+        QTest::newRow("verdict never heard of")
+            << QStringLiteral("{\n    \"verdict\": \"sleeping\"\n}\n") << 0
+            << QStringLiteral("Unknown");
+        QTest::newRow("nothing printed") << QString() << 0 << QStringLiteral("Unknown");
+    }
+
+    void reports_the_verdict() {
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        QFETCH(QString, result);
+        const QString cli = stand_in(QString::fromLatin1(QTest::currentDataTag()), output, status);
+        QVERIFY(!cli.isEmpty());
+        QCOMPARE(attribute(cli), QStringLiteral("<result>%1</result>\n").arg(result));
+    }
+
+    void missing_cli_is_not_installed() {
+        QCOMPARE(attribute(dir_.filePath(QStringLiteral("no-such-cli"))),
+                 QStringLiteral("<result>Not installed</result>\n"));
+        // A file that cannot be run is as good as none.
+        const QString plain =
+            testing::write_temp_file(dir_, QStringLiteral("not-executable"), QString());
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(attribute(plain), QStringLiteral("<result>Not installed</result>\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ExtensionAttributeTest)
+#include "test_extension_attribute.moc"
