@@ -1,10 +1,12 @@
 #include "cli.h"
+#include "descriptor_output.h"
 #include "probes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTextStream>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
@@ -19,7 +21,9 @@ int main(int argc, char *argv[]) {
         .on_macos = stillwick::running_on_macos(),
     };
 
-    QTextStream out(stdout);
+    stillwick::DescriptorOutput stdout_device(STDOUT_FILENO);
+    QTextStream out(&stdout_device);
     QTextStream err(stderr);
-    return stillwick::run_cli(QCoreApplication::arguments().mid(1), context, out, err);
+    const int status = stillwick::run_cli(QCoreApplication::arguments().mid(1), context, out, err);
+    return stillwick::finish_output(out, stdout_device, err, status);
 }

@@ -21,10 +21,13 @@ UserId current_user_id();
 // itself inside a sed address.
 QString escape_sed_marker(const QString &marker);
 
-// The 37-line block script for the given section time text.
+// The 37-line block script for the given section time text. It prints DONE
+// and exits 0 only when the hosts file then holds a complete block section;
+// otherwise it says why on stderr and exits 1.
 QString build_block_script(const QString &timestamp, UserId uid = 501);
 
-// The 19-line unblock script.
+// The 19-line unblock script. It prints DONE and exits 0 only when no block
+// section is left in the hosts file; otherwise it says so on stderr and exits 1.
 QString build_unblock_script(UserId uid = 501);
 
 using Clock = std::function<QDateTime()>;

@@ -1,15 +1,22 @@
 #include "cli.h"
+#include "descriptor_output.h"
 #include "fake_runner.h"
 #include "mac_fixtures.h"
 #include "output.h"
 #include "probes.h"
 #include "temp_file.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace stillwick;
 using stillwick::testing::FakeRunner;
@@ -359,13 +366,14 @@ private Q_SLOTS:
                  build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502).trimmed() + u'\n');
         QVERIFY(block.out.contains(QStringLiteral("# Added on 2026-03-01 09:15:07")));
         QVERIFY(block.out.contains(QStringLiteral("gui/502/com.apple.SoftwareUpdate")));
-        QVERIFY(block.out.endsWith(QStringLiteral("echo 'DONE'\n")));
+        QVERIFY(block.out.endsWith(QStringLiteral(" >&2; exit 1; fi\n")));
 
         const Run unblock =
             run(runner, {QStringLiteral("script"), QStringLiteral("unblock")}, true, false);
         QCOMPARE(unblock.status, 0);
         QCOMPARE(unblock.out, build_unblock_script(502).trimmed() + u'\n');
         QVERIFY(unblock.out.contains(QStringLiteral("gui/502/")));
+        QVERIFY(unblock.out.endsWith(QStringLiteral(" >&2; exit 1; else echo 'DONE'; fi\n")));
         QVERIFY(runner.calls().isEmpty());
         QVERIFY(runner.root_calls().isEmpty());
     }
@@ -383,6 +391,68 @@ private Q_SLOTS:
             testing::prepare_machine(mac, QStringLiteral("intel-t2"));
             QVERIFY(run(mac, {QLatin1String(command)}, true, true).err.isEmpty());
         }
+    }
+
+    // The last flush decides: the stream takes the text without complaint
+    // until then.
+    void output_written_in_full_keeps_the_status() {
+        const QString path = dir_.filePath(QStringLiteral("written"));
+        for (int status : {0, 1, 2}) {
+            const int fd = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            DescriptorOutput device(fd);
+            QTextStream out(&device);
+            QString err_text;
+            QTextStream err(&err_text);
+            out << QStringLiteral("\u2705 all of it\n").repeated(5000);
+            QCOMPARE(finish_output(out, device, err, status), status);
+            ::close(fd);
+            QCOMPARE(err_text, QString());
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(written.readAll()),
+                     QStringLiteral("\u2705 all of it\n").repeated(5000));
+        }
+    }
+
+    void output_lost_on_a_full_disk_fails_with_a_message() {
+        const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            QSKIP("this system has no /dev/full");
+        DescriptorOutput device(fd);
+        QTextStream out(&device);
+        QString err_text;
+        QTextStream err(&err_text);
+        out << "MODEL      MacBook Pro\n";
+        QCOMPARE(out.status(), QTextStream::Ok);
+        QCOMPARE(finish_output(out, device, err, 0), 1);
+        ::close(fd);
+        QCOMPARE(err_text, QStringLiteral("stillwick-cli: cannot write the output: ") +
+                               QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'\n');
+    }
+
+    // With SIGPIPE ignored (inherited so from a parent) the write fails with
+    // EPIPE instead of ending the process; the end is just as quiet.
+    void output_to_a_closed_pipe_fails_quietly() {
+        int fds[2];
+        QCOMPARE(::pipe(fds), 0);
+        ::close(fds[0]);
+        struct sigaction ignore {};
+        struct sigaction previous {};
+        ignore.sa_handler = SIG_IGN;
+        QCOMPARE(::sigaction(SIGPIPE, &ignore, &previous), 0);
+        DescriptorOutput device(fds[1]);
+        QTextStream out(&device);
+        QString err_text;
+        QTextStream err(&err_text);
+        out << "HOSTS        Not Blocked\n";
+        const int status = finish_output(out, device, err, 0);
+        ::sigaction(SIGPIPE, &previous, nullptr);
+        ::close(fds[1]);
+        QCOMPARE(status, 1);
+        QCOMPARE(device.write_error(), EPIPE);
+        QCOMPARE(err_text, QString());
     }
 };
 

@@ -6,12 +6,18 @@
 #include "probes.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 using namespace stillwick;
@@ -22,6 +28,7 @@ struct Outcome {
     int status = -1;
     QString out;
     QString err;
+    int signal = 0; // the signal that ended the process, 0 when it exited
 };
 
 } // namespace
@@ -29,7 +36,8 @@ struct Outcome {
 class CliExecutableTest : public QObject {
     Q_OBJECT
 
-    Outcome launch(const QString &machine, const QStringList &args) {
+    Outcome launch(const QString &machine, const QStringList &args,
+                   const std::function<void(QProcess &)> &setup = {}) {
         QTemporaryDir tools;
         if (!tools.isValid() || !testing::write_stand_in_tools(tools.path(), machine))
             return {};
@@ -39,11 +47,15 @@ class CliExecutableTest : public QObject {
                        env.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
         QProcess process;
         process.setProcessEnvironment(env);
+        if (setup)
+            setup(process);
         process.start(QStringLiteral(STILLWICK_CLI_PATH), args);
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        if (!process.waitForFinished(120000))
             return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        const bool exited = process.exitStatus() == QProcess::NormalExit;
+        return {exited ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError()), exited ? 0 : process.exitCode()};
     }
 
     // Off macOS every probing command opens with the one-line note; on a Mac
@@ -218,6 +230,65 @@ private Q_SLOTS:
             QDateTime::fromString(stamp.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QVERIFY(when >= before.addMSecs(-before.time().msec()) && when <= after);
         QCOMPARE(block.out, build_block_script(stamp.captured(1), uid).trimmed() + u'\n');
+    }
+
+    // Output that cannot be written is a failure, said on stderr.
+    void output_to_a_full_disk_fails_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("info") << QStringList{QStringLiteral("info")};
+        QTest::newRow("status --json")
+            << QStringList{QStringLiteral("status"), QStringLiteral("--json")};
+        QTest::newRow("script block")
+            << QStringList{QStringLiteral("script"), QStringLiteral("block")};
+    }
+    void output_to_a_full_disk_fails() {
+        QFETCH(QStringList, args);
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("this system has no /dev/full");
+        const Outcome outcome = launch(QStringLiteral("intel-t2"), args, [](QProcess &process) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        QCOMPARE(outcome.signal, 0);
+        QCOMPARE(outcome.status, 1);
+        const QString message = QStringLiteral("stillwick-cli: cannot write the output: ") +
+                                QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'\n';
+        QVERIFY2(outcome.err.endsWith(message), qPrintable(outcome.err));
+        // Nothing else is said but the note off macOS for the probing commands.
+        QString rest = outcome.err.chopped(message.size());
+        QVERIFY2(rest.isEmpty() || rest.count(u'\n') == 1, qPrintable(rest));
+    }
+
+    // A reader that has gone, as `stillwick-cli status | head -1` leaves one:
+    // the CLI ends as other tools end, by SIGPIPE when that is left at its
+    // default, or with status 1 when a parent had it ignored; never a word
+    // on stderr.
+    void output_to_a_closed_pipe_ends_quietly_data() {
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("SIGPIPE at its default") << false;
+        QTest::newRow("SIGPIPE ignored") << true;
+    }
+    void output_to_a_closed_pipe_ends_quietly() {
+        QFETCH(bool, ignored);
+        int fds[2];
+        QCOMPARE(::pipe2(fds, O_CLOEXEC), 0);
+        ::close(fds[0]);
+        const int writer = fds[1];
+        const Outcome outcome = launch(QStringLiteral("intel-t2"),
+                                       {QStringLiteral("script"), QStringLiteral("unblock")},
+                                       [writer, ignored](QProcess &process) {
+                                           process.setChildProcessModifier([writer, ignored] {
+                                               ::dup2(writer, STDOUT_FILENO);
+                                               ::signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+                                           });
+                                       });
+        ::close(writer);
+        QCOMPARE(outcome.err, QString());
+        if (ignored) {
+            QCOMPARE(outcome.signal, 0);
+            QCOMPARE(outcome.status, 1);
+        } else {
+            QCOMPARE(outcome.signal, SIGPIPE);
+        }
     }
 };
 

@@ -13,12 +13,30 @@ namespace {
 
 const QString TIME = QStringLiteral("2025-03-03 09:07:05");
 
+// What the scripts say on stderr when the hosts file does not end up as the
+// user asked.
+const QString BLOCK_FAILED = QStringLiteral(
+    "The hosts file /etc/hosts holds no complete block section (it could not be changed, or a "
+    "start line has no end line after it), so updates are not blocked by it; the other update "
+    "settings were changed.");
+const QString UNBLOCK_FAILED = QStringLiteral(
+    "The block section was left in /etc/hosts because a start line has no end line after it or "
+    "the file could not be changed; the other update settings were restored, and the section "
+    "must be removed from the file by hand.");
+
+const QString GREP_START = QStringLiteral(
+    "grep -qF '# >>> BLOCK macOS OTA UPDATES (added by fallowmere) >>>' '/etc/hosts'");
+const QString AWK_GUARD = QStringLiteral(
+    "awk -v s='# >>> BLOCK macOS OTA UPDATES (added by fallowmere) >>>' -v e='# <<< END BLOCK "
+    "macOS OTA UPDATES <<<' '{ if (!o) { if (index($0, s)) o = 1 } else if (index($0, e)) o = 0 "
+    "} END { exit o }' '/etc/hosts'");
+
 // The block script on a Mac whose user has id 501, line for line, apart
 // from line 3, which is checked piece by piece.
 const QStringList BLOCK_501 = {
     QStringLiteral("if [ ! -f '/etc/hosts.backup.before_ota_block' ]; then cp -p '/etc/hosts' "
                    "'/etc/hosts.backup.before_ota_block'; fi"),
-    QStringLiteral("if ! grep -q 'BLOCK macOS OTA UPDATES' '/etc/hosts'; then"),
+    QStringLiteral("if ! ") + GREP_START + QStringLiteral("; then"),
     QString(),
     QStringLiteral("fi"),
     QStringLiteral("dscacheutil -flushcache"),
@@ -63,7 +81,9 @@ const QStringList BLOCK_501 = {
     QStringLiteral("killall mobileassetd 2>/dev/null || true"),
     QStringLiteral("killall -9 'System Preferences' 2>/dev/null || true"),
     QStringLiteral("killall -9 'System Settings' 2>/dev/null || true"),
-    QStringLiteral("echo 'DONE'"),
+    QStringLiteral("if ") + GREP_START + QStringLiteral(" && ") + AWK_GUARD +
+        QStringLiteral("; then echo 'DONE'; else echo '") + BLOCK_FAILED +
+        QStringLiteral("' >&2; exit 1; fi"),
 };
 
 const QString SED_LINE = QStringLiteral(
@@ -101,7 +121,8 @@ const QStringList UNBLOCK_501_AFTER_LINE_1 = {
                    "2>/dev/null || true"),
     QStringLiteral("softwareupdate --reset-ignored 2>/dev/null || true"),
     QStringLiteral("killall softwareupdated 2>/dev/null || true"),
-    QStringLiteral("echo 'DONE'"),
+    QStringLiteral("if ") + GREP_START + QStringLiteral("; then echo '") + UNBLOCK_FAILED +
+        QStringLiteral("' >&2; exit 1; else echo 'DONE'; fi"),
 };
 
 QByteArray read_all(const QString &path) {
@@ -179,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(!script.contains(u'\\'));
         const QStringList lines = script.split(u'\n');
         QCOMPARE(lines.size(), 19);
-        QVERIFY2(lines[0].endsWith(QStringLiteral(" && ") + SED_LINE), qPrintable(lines[0]));
+        QCOMPARE(lines[0], AWK_GUARD + QStringLiteral(" && ") + SED_LINE);
         QCOMPARE(lines.mid(1), UNBLOCK_501_AFTER_LINE_1);
     }
 
@@ -223,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(result.stderr, QStringLiteral("execution error: User canceled. (-128)\n"));
         QCOMPARE(runner.root_calls(), QStringList{build_block_script(TIME, 501)});
         QVERIFY(runner.root_calls().first().startsWith(QStringLiteral("if [")));
-        QVERIFY(runner.root_calls().first().endsWith(QStringLiteral("echo 'DONE'")));
+        QVERIFY(runner.root_calls().first().endsWith(QStringLiteral("exit 1; fi")));
         QVERIFY(runner.calls().isEmpty());
     }
 
@@ -285,6 +306,110 @@ private Q_SLOTS:
         const QString line1 = build_unblock_script().split(u'\n').first();
         run_on_file(line1, hosts);
         QCOMPARE(read_all(hosts), after);
+    }
+
+    // The lines that decide the block's hosts-file outcome, run together: the
+    // conditional append (lines 2 to 4) and the verdict (the last line).
+    void blockOutcome_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("appends");
+        QTest::addColumn<bool>("succeeds");
+        const QByteArray section = expected_section();
+        const QByteArray start = MARKER_START.toUtf8() + "\n";
+        const QByteArray end = MARKER_END.toUtf8() + "\n";
+        const QByteArray mine = "127.0.0.1 localhost\n";
+        QTest::newRow("no section") << mine << true << true;
+        QTest::newRow("empty file") << QByteArray() << true << true;
+        QTest::newRow("section present") << mine + section << false << true;
+        QTest::newRow("stray end line") << mine + end + "10.0.0.1 nas\n" << true << true;
+        QTest::newRow("start marker inside a longer line")
+            << mine + "x " + start + end << false << true;
+        QTest::newRow("dangling start") << mine + start + "10.0.0.2 printer\n" << false << false;
+        QTest::newRow("section, then a dangling start") << mine + section + start + "10.0.0.3 tv\n"
+                                                        << false << false;
+    }
+
+    void blockOutcome() {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, appends);
+        QFETCH(bool, succeeds);
+        const QString hosts = dir_.filePath(QStringLiteral("hosts-block-outcome"));
+        write_all(hosts, before);
+        const QStringList lines = build_block_script(TIME).split(u'\n');
+        const CommandResult r =
+            run_on_file(lines.mid(1, 3).join(u'\n') + u'\n' + lines.last(), hosts);
+        QCOMPARE(read_all(hosts), appends ? before + expected_section() : before);
+        if (succeeds) {
+            QCOMPARE(r.returncode, 0);
+            QCOMPARE(r.stdout, QStringLiteral("DONE\n"));
+            QCOMPARE(r.stderr, QString());
+            QVERIFY(hosts_contains_block(hosts));
+        } else {
+            QCOMPARE(r.returncode, 1);
+            QCOMPARE(r.stdout, QString());
+            QCOMPARE(r.stderr, BLOCK_FAILED + u'\n');
+        }
+    }
+
+    // Root writes to a read-only file, so the paths that cannot be written
+    // here are ones no file can be created at.
+    void blockOnAPathThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("in a missing folder") << QStringLiteral("missing/hosts");
+    }
+
+    void blockOnAPathThatCannotBeWritten() {
+        QFETCH(QString, name);
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder")));
+        const QStringList lines = build_block_script(TIME).split(u'\n');
+        const CommandResult r =
+            run_on_file(lines.mid(1, 3).join(u'\n') + u'\n' + lines.last(), dir_.filePath(name));
+        QCOMPARE(r.returncode, 1);
+        QCOMPARE(r.stdout, QString());
+        // The shell's own complaint about the append comes first.
+        QVERIFY2(r.stderr.endsWith(u'\n' + BLOCK_FAILED + u'\n'), qPrintable(r.stderr));
+    }
+
+    // The unblock's deletion (line 1) and its verdict (the last line).
+    void unblockOutcome_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("succeeds");
+        const QByteArray section = expected_section();
+        const QByteArray start = MARKER_START.toUtf8() + "\n";
+        const QByteArray end = MARKER_END.toUtf8() + "\n";
+        const QByteArray mine = "127.0.0.1 localhost\n";
+        QTest::newRow("section present") << mine + section << mine + "\n" << true;
+        QTest::newRow("no section") << mine << mine << true;
+        QTest::newRow("stray end line") << mine + end << mine + end << true;
+        QTest::newRow("dangling start") << mine + start + "10.0.0.2 printer\n"
+                                        << mine + start + "10.0.0.2 printer\n"
+                                        << false;
+        QTest::newRow("section, then a dangling start") << mine + section + start + "10.0.0.3 tv\n"
+                                                        << mine + section + start + "10.0.0.3 tv\n"
+                                                        << false;
+    }
+
+    void unblockOutcome() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, succeeds);
+        const QString hosts = dir_.filePath(QStringLiteral("hosts-unblock-outcome"));
+        write_all(hosts, before);
+        const QStringList lines = build_unblock_script().split(u'\n');
+        const CommandResult r = run_on_file(lines.first() + u'\n' + lines.last(), hosts);
+        QCOMPARE(read_all(hosts), after);
+        if (succeeds) {
+            QCOMPARE(r.returncode, 0);
+            QCOMPARE(r.stdout, QStringLiteral("DONE\n"));
+            QCOMPARE(r.stderr, QString());
+            QVERIFY(!hosts_contains_block(hosts));
+        } else {
+            QCOMPARE(r.returncode, 1);
+            QCOMPARE(r.stdout, QString());
+            QCOMPARE(r.stderr, UNBLOCK_FAILED + u'\n');
+        }
     }
 };
 

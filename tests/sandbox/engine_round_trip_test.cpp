@@ -44,6 +44,16 @@ const QStringList SWITCHES = {QStringLiteral("AutomaticCheckEnabled"),
                               QStringLiteral("CriticalUpdateInstall"),
                               QStringLiteral("ConfigDataInstall")};
 
+// The sentences the scripts end with when the hosts file is not as asked.
+const QString BLOCK_FAILED = QStringLiteral(
+    "The hosts file /etc/hosts holds no complete block section (it could not be changed, or a "
+    "start line has no end line after it), so updates are not blocked by it; the other update "
+    "settings were changed.");
+const QString UNBLOCK_FAILED = QStringLiteral(
+    "The block section was left in /etc/hosts because a start line has no end line after it or "
+    "the file could not be changed; the other update settings were restored, and the section "
+    "must be removed from the file by hand.");
+
 QStringList lines_of(const QString &path) {
     return QString::fromUtf8(MacSandbox::read(path)).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -183,53 +193,119 @@ private Q_SLOTS:
                  QStringLiteral("(\n    \"macOS Sequoia\"\n)"));
     }
 
-    void block_appends_nothing_after_a_lone_end_marker() {
+    // A stray end line shares words with the start marker but is no section:
+    // the block adds one after it, and the readers then see the block.
+    void block_after_a_lone_end_marker_adds_the_section() {
         const QByteArray hosts = "127.0.0.1 localhost\n" + MARKER_END.toUtf8() + "\n";
         QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
-        QCOMPARE(block().returncode, 0);
-        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
-        QVERIFY(!hosts_contains_block());
+        const CommandResult result = block();
+        QCOMPARE(result.returncode, 0);
+        QVERIFY2(result.stdout.endsWith(QStringLiteral("DONE\n")), qPrintable(result.stdout));
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts + expected_section(TIME_TEXT));
+        QVERIFY(hosts_contains_block());
+        QCOMPARE(get_blocked_domains(), APPLE_OTA_DOMAINS);
         QCOMPARE(MacSandbox::update_pref(QStringLiteral("AutomaticCheckEnabled")),
                  QStringLiteral("0"));
+    }
+
+    // The block fails when the hosts file does not end up blocking, yet runs
+    // every other line.
+    void block_that_leaves_no_complete_section_fails_data() {
+        QTest::addColumn<QByteArray>("hosts");
+        QTest::addColumn<bool>("read_only");
+        QTest::newRow("read-only hosts file") << QByteArray() << true;
+        QTest::newRow("a start marker without end")
+            << "127.0.0.1 localhost\n" + MARKER_START.toUtf8() + "\n10.0.0.2 nas.local\n"
+            << false;
+    }
+    void block_that_leaves_no_complete_section_fails() {
+        QFETCH(QByteArray, hosts);
+        QFETCH(bool, read_only);
+        if (!hosts.isNull())
+            QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
+        const QByteArray before = MacSandbox::read(HOSTS_FILE);
+        if (read_only)
+            QVERIFY(MacSandbox::make_read_only(HOSTS_FILE));
+
+        const CommandResult result = block();
+        QVERIFY(MacSandbox::make_writable(HOSTS_FILE));
+        QCOMPARE(result.returncode, 1);
+        QVERIFY2(result.stderr.contains(BLOCK_FAILED), qPrintable(result.stderr));
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), before);
+
+        for (const QString &target : DAEMONS + AGENTS)
+            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
+        for (const QString &key : SWITCHES)
+            QCOMPARE(MacSandbox::update_pref(key), QStringLiteral("0"));
+        QCOMPARE(MacSandbox::update_pref(QStringLiteral("CatalogURL")), LOOPBACK_CATALOG_URL);
+    }
+
+    // A block, then a hosts file the unblock cannot change: the section stays,
+    // the unblock says so and still restores everything else.
+    void unblock_on_a_read_only_hosts_file_fails() {
+        QCOMPARE(block().returncode, 0);
+        const QByteArray blocked = MacSandbox::read(HOSTS_FILE);
+        QVERIFY(MacSandbox::make_read_only(HOSTS_FILE));
+
+        const CommandResult result = unblock();
+        QVERIFY(MacSandbox::make_writable(HOSTS_FILE));
+        QCOMPARE(result.returncode, 1);
+        QVERIFY2(result.stderr.contains(UNBLOCK_FAILED), qPrintable(result.stderr));
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), blocked);
+        for (const QString &target : DAEMONS)
+            QVERIFY2(MacSandbox::loaded(target), qPrintable(target));
+        for (const QString &key : SWITCHES)
+            QCOMPARE(MacSandbox::update_pref(key), QStringLiteral("1"));
     }
 
     void unblock_on_damaged_files_data() {
         QTest::addColumn<QByteArray>("hosts");
         QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("succeeds");
         const QByteArray section = expected_section(TIME_TEXT).mid(1);
         const QByteArray start = MARKER_START.toUtf8() + "\n";
         const QByteArray end = MARKER_END.toUtf8() + "\n";
         QTest::newRow("two sections")
             << "127.0.0.1 localhost\n" + section + "10.0.0.2 nas.local\n" + section +
                    "10.0.0.3 tv.local\n"
-            << QByteArray("127.0.0.1 localhost\n10.0.0.2 nas.local\n10.0.0.3 tv.local\n");
+            << QByteArray("127.0.0.1 localhost\n10.0.0.2 nas.local\n10.0.0.3 tv.local\n") << true;
         QTest::newRow("foreign lines inside a section")
             << "a 1\n" + start + "10.0.0.9 mine.local\n0.0.0.0 mesu.apple.com\n" + end + "b 2\n"
-            << QByteArray("a 1\nb 2\n");
+            << QByteArray("a 1\nb 2\n") << true;
         QTest::newRow("only an end marker")
             << "127.0.0.1 localhost\n" + end + "10.0.0.2 nas.local\n"
-            << "127.0.0.1 localhost\n" + end + "10.0.0.2 nas.local\n";
+            << "127.0.0.1 localhost\n" + end + "10.0.0.2 nas.local\n"
+            << true;
         QTest::newRow("start marker without end")
             << "127.0.0.1 localhost\n" + start + "0.0.0.0 mesu.apple.com\n10.0.0.2 nas.local\n"
-            << "127.0.0.1 localhost\n" + start + "0.0.0.0 mesu.apple.com\n10.0.0.2 nas.local\n";
+            << "127.0.0.1 localhost\n" + start + "0.0.0.0 mesu.apple.com\n10.0.0.2 nas.local\n"
+            << false;
         QTest::newRow("a whole section, then a start marker without end")
             << section + "10.0.0.2 nas.local\n" + start + "10.0.0.3 tv.local\n"
-            << section + "10.0.0.2 nas.local\n" + start + "10.0.0.3 tv.local\n";
+            << section + "10.0.0.2 nas.local\n" + start + "10.0.0.3 tv.local\n"
+            << false;
         QTest::newRow("markers inside longer lines")
             << "x " + MARKER_START.toUtf8() + " y\n0.0.0.0 a.b\n## " + MARKER_END.toUtf8() +
                    "\nkeep\n"
-            << QByteArray("keep\n");
-        QTest::newRow("no section") << QByteArray("127.0.0.1 localhost")
-                                    << QByteArray("127.0.0.1 localhost");
+            << QByteArray("keep\n") << true;
+        QTest::newRow("no section")
+            << QByteArray("127.0.0.1 localhost") << QByteArray("127.0.0.1 localhost") << true;
     }
     void unblock_on_damaged_files() {
         QFETCH(QByteArray, hosts);
         QFETCH(QByteArray, expected);
+        QFETCH(bool, succeeds);
         QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
 
         const CommandResult result = unblock();
-        QCOMPARE(result.returncode, 0);
         QCOMPARE(MacSandbox::read(HOSTS_FILE), expected);
+        if (succeeds) {
+            QCOMPARE(result.returncode, 0);
+        } else {
+            // A section the unblock had to leave behind is a failure.
+            QCOMPARE(result.returncode, 1);
+            QVERIFY2(result.stderr.contains(UNBLOCK_FAILED), qPrintable(result.stderr));
+        }
         // The rest of the script runs whatever the first line did.
         QCOMPARE(MacSandbox::update_pref(QStringLiteral("AutomaticCheckEnabled")),
                  QStringLiteral("1"));

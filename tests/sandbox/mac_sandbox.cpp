@@ -18,6 +18,17 @@ namespace {
 
 const char *const NAMESPACE_MARK = "STILLWICK_MAC_SANDBOX";
 
+// The files made read-only by a test, so that reset can lift the mounts a
+// failed test left behind; seed-mac.sh cannot replace a mounted file.
+QStringList &read_only_files() {
+    static QStringList files;
+    return files;
+}
+
+QString shell_quoted(const QString &path) {
+    return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
 bool root_is_sandbox_tmpfs() {
     QFile mounts(QStringLiteral("/proc/self/mounts"));
     if (!mounts.open(QIODevice::ReadOnly))
@@ -87,6 +98,11 @@ QString MacSandbox::osascript() {
 bool MacSandbox::reset() {
     if (!inside())
         return false;
+    const QStringList locked = read_only_files();
+    for (const QString &path : locked) {
+        if (!make_writable(path))
+            return false;
+    }
     const CommandResult seeded =
         ProcessRunner::execute(QStringLiteral("/bin/sh"),
                                {QStringLiteral(STILLWICK_MAC_SANDBOX_DIR "/seed-mac.sh"),
@@ -113,14 +129,42 @@ bool MacSandbox::exists(const QString &path) {
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
+bool MacSandbox::make_read_only(const QString &path) {
+    if (!inside())
+        return false;
+    const QString p = shell_quoted(path);
+    const CommandResult mounted = sh(QStringLiteral("mount --bind %1 %1 && "
+                                                    "mount -o remount,bind,ro %1")
+                                         .arg(p));
+    if (mounted.returncode != 0) {
+        std::fprintf(stderr, "%s", qPrintable(mounted.stderr));
+        sh(QStringLiteral("umount %1 2>/dev/null").arg(p));
+        return false;
+    }
+    read_only_files().append(path);
+    return true;
+}
+
+bool MacSandbox::make_writable(const QString &path) {
+    if (!read_only_files().contains(path))
+        return true;
+    const CommandResult unmounted = sh(QStringLiteral("umount ") + shell_quoted(path));
+    if (unmounted.returncode != 0) {
+        std::fprintf(stderr, "%s", qPrintable(unmounted.stderr));
+        return false;
+    }
+    read_only_files().removeOne(path);
+    return true;
+}
+
 CommandResult MacSandbox::sh(const QString &cmd) {
     ProcessRunner runner(osascript());
     return runner.run(cmd);
 }
 
 QString MacSandbox::update_pref(const QString &key) {
-    return sh(QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate ") +
-              key + QStringLiteral(" 2>/dev/null"))
+    return sh(QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate ") + key +
+              QStringLiteral(" 2>/dev/null"))
         .stdout.trimmed();
 }
 
@@ -182,11 +226,13 @@ QStringList MacSandbox::update_caches() {
 }
 
 QStringList MacSandbox::other_caches() {
-    return {QStringLiteral("/Library/Caches/com.apple.iconservices.store/store.index"),
-            QStringLiteral("/Users/tester/Library/Caches/com.apple.Safari/Cache.db"),
-            QStringLiteral("/var/folders/zz/zyxvpxvq6csfxvn_n0000000000000/C/com.apple.Safari/cache"),
-            QStringLiteral("/var/db/softwareupdate/notes.txt"),
-            QStringLiteral("/Library/Updates"), QStringLiteral("/var/db/softwareupdate")};
+    return {
+        QStringLiteral("/Library/Caches/com.apple.iconservices.store/store.index"),
+        QStringLiteral("/Users/tester/Library/Caches/com.apple.Safari/Cache.db"),
+        QStringLiteral("/var/folders/zz/zyxvpxvq6csfxvn_n0000000000000/C/com.apple.Safari/cache"),
+        QStringLiteral("/var/db/softwareupdate/notes.txt"),
+        QStringLiteral("/Library/Updates"),
+        QStringLiteral("/var/db/softwareupdate")};
 }
 
 QByteArray expected_section(const QString &timestamp) {

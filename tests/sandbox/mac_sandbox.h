@@ -29,6 +29,12 @@ public:
     static bool write(const QString &path, const QByteArray &bytes);
     static bool exists(const QString &path);
 
+    // Makes one file read-only for everyone, root included, as a locked file
+    // or a read-only volume is on a Mac: a read-only bind mount of the file
+    // onto itself. make_writable, or the next reset, lifts it again.
+    static bool make_read_only(const QString &path);
+    static bool make_writable(const QString &path);
+
     // One shell command in the sandbox, through the program's own runner.
     static CommandResult sh(const QString &cmd);
 

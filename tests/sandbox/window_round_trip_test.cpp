@@ -82,6 +82,19 @@ void press(OutlineButton *button) {
     QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
 }
 
+const QStringList DAEMONS = {QStringLiteral("system/com.apple.softwareupdated"),
+                             QStringLiteral("system/com.apple.mobileassetd")};
+
+// The update preferences the scripts switch, read back as one text.
+QString switches() {
+    QStringList values;
+    for (const char *key :
+         {"AutomaticCheckEnabled", "AutomaticDownload", "AutomaticallyInstallMacOSUpdates",
+          "CriticalUpdateInstall", "ConfigDataInstall"})
+        values << MacSandbox::update_pref(QLatin1String(key));
+    return values.join(u' ');
+}
+
 QJsonObject cli_json(const QString &command, int *status = nullptr) {
     const CommandResult result = ProcessRunner::execute(QStringLiteral(STILLWICK_CLI_PATH),
                                                         {command, QStringLiteral("--json")});
@@ -136,6 +149,89 @@ private Q_SLOTS:
                  QStringLiteral("On"));
     }
 
+    // The append fails, the rest of the block runs: the Error box carries the
+    // script's sentence, and the refresh after it shows the file unblocked.
+    void a_block_on_a_read_only_hosts_file_says_it_failed() {
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        const QByteArray hosts = MacSandbox::read(HOSTS_FILE);
+        QVERIFY(MacSandbox::make_read_only(HOSTS_FILE));
+
+        press(w.app->btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 2, SLOW);
+        const auto box = w.dialogs->shown[1];
+        QCOMPARE(box.kind, QStringLiteral("error"));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral(
+                     "The hosts file /etc/hosts holds no complete block section (it could not be "
+                     "changed, or a start line has no end line after it), so updates are not "
+                     "blocked by it; the other update settings were changed.")),
+                 qPrintable(box.text));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
+        QVERIFY(MacSandbox::make_writable(HOSTS_FILE));
+
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
+        QCOMPARE(w.badge(), NOT_BLOCKED);
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
+                 QStringLiteral("Not Blocked"));
+        for (const QString &target : DAEMONS)
+            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
+        QCOMPARE(switches(), QStringLiteral("0 0 0 0 0"));
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
+                 QStringLiteral("Disabled"));
+    }
+
+    void a_block_after_a_stray_end_line_blocks() {
+        const QByteArray hosts = MacSandbox::read(HOSTS_FILE) + MARKER_END.toUtf8() + "\n";
+        QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+
+        press(w.app->btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
+        QCOMPARE(w.dialogs->shown.size(), 2);
+        QCOMPARE(w.dialogs->shown[1].title, QStringLiteral("Success"));
+        QVERIFY(MacSandbox::read(HOSTS_FILE).startsWith(hosts));
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
+                 QStringLiteral("Blocked (32 domains)"));
+    }
+
+    // An edit left a start line without its end: the unblock leaves the file
+    // alone, restores the rest and says the section must go by hand.
+    void an_unblock_on_a_dangling_start_says_it_failed() {
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        press(w.app->btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
+        QByteArray hosts = MacSandbox::read(HOSTS_FILE);
+        hosts.replace(MARKER_END.toUtf8() + "\n", "10.0.0.2 nas.local\n");
+        QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
+
+        press(w.app->btn_unblock);
+        QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 4, SLOW);
+        const auto box = w.dialogs->shown[3];
+        QCOMPARE(box.kind, QStringLiteral("error"));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral(
+                     "The block section was left in /etc/hosts because a start line has no end "
+                     "line after it or the file could not be changed; the other update settings "
+                     "were restored, and the section must be removed from the file by hand.")),
+                 qPrintable(box.text));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_unblock->disabled(), SLOW);
+
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
+        for (const QString &target : DAEMONS)
+            QVERIFY2(MacSandbox::loaded(target), qPrintable(target));
+        QCOMPARE(switches(), QStringLiteral("1 1 1 1 1"));
+        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
+                 QStringLiteral("Running"));
+        QVERIFY(w.app->ota_rows.value(QStringLiteral("HOSTS"))
+                    ->text()
+                    .startsWith(QStringLiteral("Blocked")));
+    }
+
     void the_window_and_the_cli_agree_data() {
         QTest::addColumn<bool>("blocked");
         QTest::newRow("fresh Mac") << false;
@@ -186,7 +282,7 @@ private Q_SLOTS:
         QVERIFY2(box.text.contains(QStringLiteral("execution error: User canceled. (-128)\n")),
                  qPrintable(box.text));
         // The follow-up refresh runs and enables the buttons again.
-        QTRY_VERIFY_WITH_TIMEOUT(w.app->btn_block->isEnabled(), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
         QCOMPARE(w.badge(), NOT_BLOCKED);
 
         const auto after = MacSandbox::snapshot();
