@@ -20,6 +20,11 @@ packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dej
 packages="$packages clang libclang-rt-dev util-linux python3"
 # yamllint checks the macOS workflow file, which no machine here can run.
 packages="$packages yamllint"
+# `make demo` opens a window on the machine's display: Qt's X11 and Wayland
+# platform plugins, and a virtual X server for machines without a screen.
+if [ "${1:-}" = demo ]; then
+    packages="$packages qt6-qpa-plugins qt6-wayland xvfb xauth"
+fi
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
