@@ -1,5 +1,5 @@
 #!/bin/sh
-# screenshot_test.sh DEMO OUTPUT_DIR
+# screenshot_test.sh DEMO OUTPUT_DIR ENTER_MAC SOURCE_DIR BUILD_DIR
 #
 # Runs the demo program as `make demo SCREENSHOT=…` does, on Qt's offscreen
 # platform: it must save the filled 860 by 600 window, say that it ran on a
@@ -9,6 +9,8 @@
 set -u
 demo=$1
 out=$2
+ENTER_MAC=$3 SOURCE_DIR=$4 BUILD_DIR=$5
+. "$(dirname "$0")/sandbox_or_skip.sh"
 picture=$out/demo-screenshot.png
 mkdir -p "$out"
 rm -f "$picture"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# xvfb_test.sh DEMO OUTPUT_DIR
+# xvfb_test.sh DEMO OUTPUT_DIR ENTER_MAC SOURCE_DIR BUILD_DIR
 #
 # `make demo SCREENSHOT=…` on a real X server, a virtual one: the window must
 # reach the display from inside the sandbox (its X11 socket folder and the
@@ -8,6 +8,8 @@
 set -u
 demo=$1
 out=$2
+ENTER_MAC=$3 SOURCE_DIR=$4 BUILD_DIR=$5
+. "$(dirname "$0")/sandbox_or_skip.sh"
 picture=$out/demo-xvfb.png
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
