@@ -10,6 +10,8 @@
 #include "stillwick_app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace stillwick;
@@ -66,6 +68,19 @@ struct Demo {
         QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
     }
 };
+
+// Whether the stand-in prompt program runs, seen from its executable.
+bool prompt_running() {
+    const QString prompt = QFileInfo(QStringLiteral(STILLWICK_DEMO_PROMPT)).canonicalFilePath();
+    const QStringList ids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &id : ids) {
+        bool number = false;
+        id.toInt(&number);
+        if (number && QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget() == prompt)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -136,6 +151,22 @@ private Q_SLOTS:
               QStringLiteral("\nDownloads and caches removed: none\n")})
             QVERIFY2(summary.contains(part),
                      qPrintable(part + QStringLiteral("\nnot in:\n") + summary));
+    }
+
+    // The window closes while nobody has answered the prompt: as in the real
+    // program, the prompt goes with it, and nothing of the block runs.
+    void closing_at_an_open_prompt_takes_the_prompt_along() {
+        Demo demo("");
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
+        demo.press(demo.session->app().btn_block);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt_running(), SLOW);
+
+        QVERIFY(demo.session->window()->close());
+        demo.session->end_running_commands();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt_running(), SLOW);
+        QVERIFY(!hosts_contains_block());
+        QVERIFY2(demo.session->changes().contains(QStringLiteral("/etc/hosts: unchanged\n")),
+                 qPrintable(demo.session->changes()));
     }
 
     // Block and unblock again: the Mac is back where it started, and the
