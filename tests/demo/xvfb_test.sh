@@ -20,6 +20,9 @@ mkdir -p "$out"
 rm -f "$picture"
 hosts_before=$(sha256sum /etc/hosts)
 
+# In the sanitizer build: see xkbcommon-x11.supp.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/xkbcommon-x11.supp"
+export ASAN_OPTIONS
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a "$demo" --screenshot "$picture"
 status=$?
 
