@@ -54,7 +54,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:stric
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps configure build run test test-sanitized bench dist pkg install uninstall clean
+.PHONY: all deps configure build run demo test test-sanitized bench dist pkg install uninstall clean
 
 all: build
 
@@ -69,6 +69,29 @@ build: configure
 
 run: build
 	"$(APP_EXE)"
+
+# The real window on the simulated Mac of tests/sandbox, for machines
+# without a Mac; SCREENSHOT=FILE saves the filled window to FILE and ends.
+SCREENSHOT ?=
+DEMO_PICTURE = $(BUILD_DIR)/demo/screenshot.png
+ifeq ($(UNAME),Darwin)
+demo:
+	@echo "make demo is for machines without a Mac: it shows the window on a simulated one." >&2
+	@echo "On a Mac, make run starts the real program." >&2
+	@exit 1
+else
+demo: configure
+	@./scripts/install-deps.sh demo
+	cmake --build "$(BUILD_DIR)" -j $(JOBS) --target stillwick-demo
+ifeq ($(SCREENSHOT),)
+	"$(BUILD_DIR)/demo/stillwick-demo"
+else
+	@# Only the build folder is shared with the simulated Mac: the picture
+	@# is made there and copied out.
+	"$(BUILD_DIR)/demo/stillwick-demo" --screenshot "$(DEMO_PICTURE)"
+	cp "$(DEMO_PICTURE)" "$(SCREENSHOT)"
+endif
+endif
 
 test: build
 	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')

@@ -22,6 +22,14 @@ packages="$packages clang libclang-rt-dev util-linux python3"
 packages="$packages yamllint"
 # mandoc lints the manual as macOS's own man does; groff is the fallback.
 packages="$packages mandoc"
+# `make demo` opens a window on the machine's display: Qt's X11 platform
+# plugin, and a virtual X server for machines without a screen. The tests
+# use them too, to show the demo on a real X server.
+packages="$packages qt6-qpa-plugins xvfb xauth"
+# Wayland desktops need Qt's Wayland plugin, for the demo alone.
+if [ "${1:-}" = demo ]; then
+    packages="$packages qt6-wayland"
+fi
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"

@@ -79,6 +79,43 @@ mount --bind "$build_dir" "$root$build_dir"
 
 /bin/sh "$here/seed-mac.sh" "$root" || fail "cannot lay out the Mac in $root"
 
+# Display mode (STILLWICK_MAC_DISPLAY=1), for a window on the machine's own
+# screen: the private /tmp and the missing /run hide the X11 sockets, the
+# X authority file and the Wayland socket, so those alone are bound in,
+# read-only, and the variables that name them are passed on.
+if [ "${STILLWICK_MAC_DISPLAY:-}" = 1 ]; then
+    bind_file_ro() { # host file or socket, bound at the same path inside
+        mkdir -p "$root$(dirname "$1")"
+        [ -e "$root$1" ] || : >"$root$1"
+        mount --bind "$1" "$root$1"
+        mount -o remount,bind,ro "$root$1"
+    }
+    if [ -d /tmp/.X11-unix ]; then
+        bind_ro /tmp/.X11-unix /tmp/.X11-unix
+    fi
+    if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
+        bind_file_ro "$XAUTHORITY"
+    fi
+    if [ -n "${XDG_RUNTIME_DIR:-}" ]; then
+        mkdir -p "$root$XDG_RUNTIME_DIR"
+        chmod 0700 "$root$XDG_RUNTIME_DIR"
+        wayland=${WAYLAND_DISPLAY:-}
+        case $wayland in
+        "" | /*) ;;
+        *) wayland=$XDG_RUNTIME_DIR/$wayland ;;
+        esac
+        if [ -n "$wayland" ] && [ -S "$wayland" ]; then
+            bind_file_ro "$wayland"
+        fi
+    fi
+    for name in DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_RUNTIME_DIR QT_QPA_PLATFORM; do
+        eval "value=\${$name:-}"
+        if [ -n "$value" ]; then
+            set -- "$name=$value" "$@"
+        fi
+    done
+fi
+
 exec chroot "$root" /usr/bin/env \
     PATH="$here/bin:/usr/bin:/bin:/usr/sbin:/sbin" \
     HOME=/Users/tester USER=root LOGNAME=root TMPDIR=/tmp \

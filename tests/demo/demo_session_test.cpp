@@ -1,0 +1,197 @@
+// The demo's window on the simulated Mac, offscreen, with the stand-in
+// password prompt shown as its own program and answering by itself: the
+// buttons reach the Mac through the prompt, and the summary at the end tells
+// what changed.
+
+#include "demo_session.h"
+#include "hosts_block.h"
+#include "mac_sandbox.h"
+#include "outline_button.h"
+#include "stillwick_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace stillwick;
+using namespace stillwick::demo;
+using stillwick::testing::MacSandbox;
+
+namespace {
+
+// Every command of a refresh, the prompt and the script really run here.
+constexpr int SLOW = 60000;
+
+const QString BLOCKED = QStringLiteral("  OTA BLOCKED  ");
+const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
+
+class AnsweringDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;
+        QString title;
+        QString text;
+    };
+    QList<Shown> shown;
+
+    bool question(const QString &title, const QString &text) override {
+        shown.append({QStringLiteral("question"), title, text});
+        return true;
+    }
+    void information(const QString &title, const QString &text) override {
+        shown.append({QStringLiteral("information"), title, text});
+    }
+    void error(const QString &title, const QString &text) override {
+        shown.append({QStringLiteral("error"), title, text});
+    }
+};
+
+struct Demo {
+    std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
+    std::unique_ptr<DemoSession> session;
+
+    explicit Demo(const char *prompt_answer) {
+        qputenv("STILLWICK_DEMO_PROMPT_ANSWER", prompt_answer);
+        use_window_prompt(QStringLiteral(STILLWICK_DEMO_PROMPT));
+        DemoSetup setup;
+        setup.osascript = MacSandbox::osascript();
+        setup.prompt_program = QStringLiteral(STILLWICK_DEMO_PROMPT);
+        setup.dialogs = dialogs;
+        session = std::make_unique<DemoSession>(setup);
+        session->window()->show();
+    }
+    QString badge() const { return session->app().status_badge->text(); }
+    void press(OutlineButton *button) const {
+        const QPoint inside = button->rect().center();
+        QTest::mousePress(button, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
+    }
+};
+
+// Whether the stand-in prompt program runs, seen from its executable.
+bool prompt_running() {
+    const QString prompt = QFileInfo(QStringLiteral(STILLWICK_DEMO_PROMPT)).canonicalFilePath();
+    const QStringList ids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &id : ids) {
+        bool number = false;
+        id.toInt(&number);
+        if (number && QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget() == prompt)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class DemoSessionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(MacSandbox::reset()); }
+    void cleanup() {
+        qunsetenv("STILLWICK_DEMO_PROMPT_ANSWER");
+        qunsetenv("STANDIN_PASSWORD_PROMPT");
+        qunsetenv("STANDIN_PROMPT_PROGRAM");
+    }
+
+    void block_through_the_prompt_then_the_summary() {
+        Demo demo("ok");
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
+        QVERIFY(demo.session->first_refresh_done());
+
+        demo.press(demo.session->app().btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), BLOCKED, SLOW);
+        QCOMPARE(demo.dialogs->shown.size(), 2);
+        QCOMPARE(demo.dialogs->shown[1].title, QStringLiteral("Success"));
+        QVERIFY(demo.session->window()->close());
+
+        const QString summary = demo.session->changes();
+        const QStringList expected = {
+            QStringLiteral("/etc/hosts:\n--- /etc/hosts (as seeded)\n+++ /etc/hosts (now)\n"),
+            QStringLiteral("\n+") + MARKER_START + u'\n',
+            QStringLiteral("\n+0.0.0.0 ") + PROBE_HOST + u'\n',
+            QStringLiteral("\n+") + MARKER_END + u'\n',
+            QStringLiteral("  system/com.apple.softwareupdated: not loaded (was loaded)\n"),
+            QStringLiteral("  gui/501/com.apple.SoftwareUpdate: not loaded (was loaded)\n"),
+            QStringLiteral("\n-    AutomaticCheckEnabled = 1;\n"),
+            QStringLiteral("\n+    AutomaticCheckEnabled = 0;\n"),
+            QStringLiteral("\n+    CatalogURL = \"https://127.0.0.1\";\n"),
+            QStringLiteral("  com.apple.preferences.softwareupdate: deleted\n"),
+            QStringLiteral("  /Library/Updates/062-01234\n"),
+            QStringLiteral("  /Users/tester/Library/Caches/com.apple.SoftwareUpdate\n"),
+        };
+        for (const QString &part : expected)
+            QVERIFY2(summary.contains(part),
+                     qPrintable(part + QStringLiteral("\nnot in:\n") + summary));
+        // A neighbour of the caches stays, so it is not listed.
+        QVERIFY2(!summary.contains(QStringLiteral("com.apple.Safari")), qPrintable(summary));
+    }
+
+    void cancel_at_the_prompt_ends_in_the_error_dialog() {
+        Demo demo("cancel");
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
+
+        demo.press(demo.session->app().btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(demo.dialogs->shown.size(), 2, SLOW);
+        const auto &box = demo.dialogs->shown[1];
+        QCOMPARE(box.kind, QStringLiteral("error"));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n0:")), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral(": execution error: User canceled. (-128)\n")),
+                 qPrintable(box.text));
+        QTRY_VERIFY_WITH_TIMEOUT(demo.session->first_refresh_done(), SLOW);
+        QCOMPARE(demo.badge(), NOT_BLOCKED);
+
+        const QString summary = demo.session->changes();
+        for (const QString &part :
+             {QStringLiteral("/etc/hosts: unchanged\n"),
+              QStringLiteral("  system/com.apple.mobileassetd: loaded (unchanged)\n"),
+              QStringLiteral("  /Library/Preferences/com.apple.SoftwareUpdate: unchanged\n"),
+              QStringLiteral("\nDownloads and caches removed: none\n")})
+            QVERIFY2(summary.contains(part),
+                     qPrintable(part + QStringLiteral("\nnot in:\n") + summary));
+    }
+
+    // The window closes while nobody has answered the prompt: as in the real
+    // program, the prompt goes with it, and nothing of the block runs.
+    void closing_at_an_open_prompt_takes_the_prompt_along() {
+        Demo demo("");
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
+        demo.press(demo.session->app().btn_block);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt_running(), SLOW);
+
+        QVERIFY(demo.session->window()->close());
+        demo.session->end_running_commands();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt_running(), SLOW);
+        QVERIFY(!hosts_contains_block());
+        QVERIFY2(demo.session->changes().contains(QStringLiteral("/etc/hosts: unchanged\n")),
+                 qPrintable(demo.session->changes()));
+    }
+
+    // Block and unblock again: the Mac is back where it started, and the
+    // summary says so, down to the line feed the unblock leaves behind and
+    // the agents it does not load again.
+    void block_then_unblock_is_told_as_it_is() {
+        Demo demo("ok");
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
+        demo.press(demo.session->app().btn_block);
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), BLOCKED, SLOW);
+        demo.press(demo.session->app().btn_unblock);
+        QTRY_COMPARE_WITH_TIMEOUT(demo.dialogs->shown.size(), 4, SLOW);
+        QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
+
+        const QString summary = demo.session->changes();
+        QVERIFY2(!summary.contains(MARKER_START), qPrintable(summary));
+        for (const QString &part :
+             {QStringLiteral("  system/com.apple.softwareupdated: loaded (unchanged)\n"),
+              QStringLiteral("  gui/501/com.apple.SoftwareUpdate: not loaded (was loaded)\n"),
+              QStringLiteral(" ::1             localhost\n+\n")})
+            QVERIFY2(summary.contains(part),
+                     qPrintable(part + QStringLiteral("\nnot in:\n") + summary));
+    }
+};
+
+STILLWICK_MAC_SANDBOX_MAIN(QApplication, DemoSessionTest)
+
+#include "demo_session_test.moc"
