@@ -45,32 +45,35 @@ SpawnLock lock_spawns() {
 }
 #endif
 
+// Both ends are close-on-exec before any child of ours can be spawned: at
+// once where pipe2 exists, and on macOS under the spawn lock the caller holds.
+bool make_pipe(int fds[2]) {
+#ifdef __APPLE__
+    if (::pipe(fds) != 0)
+        return false;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    return true;
+#else
+    return ::pipe2(fds, O_CLOEXEC) == 0;
+#endif
+}
+
 struct Pipe {
     int read_end = -1;
     int write_end = -1;
 
-    // Only the child's copies (dup'ed onto 1 and 2) may stay open in it.
     bool open() {
         int fds[2];
-#ifdef __APPLE__
-        if (::pipe(fds) != 0)
+        // Only the child's copies (dup'ed onto 1 and 2) may stay open in it.
+        if (!make_pipe(fds))
             return false;
-        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-#else
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            return false;
-#endif
         read_end = fds[0];
         write_end = fds[1];
         return true;
     }
-    void close_read() {
-        close_fd(read_end);
-    }
-    void close_write() {
-        close_fd(write_end);
-    }
+    void close_read() { close_fd(read_end); }
+    void close_write() { close_fd(write_end); }
     ~Pipe() {
         close_read();
         close_write();

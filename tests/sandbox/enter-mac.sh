@@ -39,7 +39,9 @@ skip() {
 
 [ $# -ge 3 ] || fail "usage: enter-mac.sh SOURCE_DIR BUILD_DIR COMMAND [ARG...]"
 
-# The mounts the sandbox makes, tried on a scratch mount point.
+# The mounts the sandbox makes, tried on a scratch mount point ($1 of the
+# shell that runs this).
+# shellcheck disable=SC2016
 try_mounts='
 set -e
 mount -t tmpfs stillwick-try "$1"
