@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -90,9 +91,10 @@ QString MacSandbox::osascript() {
 bool MacSandbox::reset() {
     if (!inside())
         return false;
-    const CommandResult seeded = ProcessRunner::execute(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral(STILLWICK_MAC_SANDBOX_DIR "/seed-mac.sh"), QStringLiteral("/")});
+    const CommandResult seeded =
+        ProcessRunner::execute(QStringLiteral("/bin/sh"),
+                               {QStringLiteral(STILLWICK_MAC_SANDBOX_DIR "/seed-mac.sh"),
+                                QStringLiteral("/")});
     if (seeded.returncode != 0)
         std::fprintf(stderr, "%s", qPrintable(seeded.stderr));
     return seeded.returncode == 0;
@@ -121,8 +123,8 @@ CommandResult MacSandbox::sh(const QString &cmd) {
 }
 
 QString MacSandbox::update_pref(const QString &key) {
-    return sh(QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate ") + key +
-              QStringLiteral(" 2>/dev/null"))
+    return sh(QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate ") +
+              key + QStringLiteral(" 2>/dev/null"))
         .stdout.trimmed();
 }
 
@@ -184,13 +186,11 @@ QStringList MacSandbox::update_caches() {
 }
 
 QStringList MacSandbox::other_caches() {
-    return {
-        QStringLiteral("/Library/Caches/com.apple.iconservices.store/store.index"),
-        QStringLiteral("/Users/tester/Library/Caches/com.apple.Safari/Cache.db"),
-        QStringLiteral("/var/folders/zz/zyxvpxvq6csfxvn_n0000000000000/C/com.apple.Safari/cache"),
-        QStringLiteral("/var/db/softwareupdate/notes.txt"),
-        QStringLiteral("/Library/Updates"),
-        QStringLiteral("/var/db/softwareupdate")};
+    return {QStringLiteral("/Library/Caches/com.apple.iconservices.store/store.index"),
+            QStringLiteral("/Users/tester/Library/Caches/com.apple.Safari/Cache.db"),
+            QStringLiteral("/var/folders/zz/zyxvpxvq6csfxvn_n0000000000000/C/com.apple.Safari/cache"),
+            QStringLiteral("/var/db/softwareupdate/notes.txt"),
+            QStringLiteral("/Library/Updates"), QStringLiteral("/var/db/softwareupdate")};
 }
 
 QByteArray expected_section(const QString &timestamp) {
