@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,8 +16,48 @@
 
 extern char **environ;
 
+// glibc has had a close-from spawn action since 2.34.
+#if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 34)
+#define STILLWICK_HAVE_CLOSEFROM_ACTION 1
+#endif
+#endif
+#ifndef STILLWICK_HAVE_CLOSEFROM_ACTION
+#define STILLWICK_HAVE_CLOSEFROM_ACTION 0
+#endif
+
 namespace stillwick {
 namespace {
+
+#ifdef __APPLE__
+// macOS has no pipe2: between pipe() and fcntl() a spawn on another thread
+// would hand the new ends to its child, so making pipes and spawning take
+// turns.
+std::mutex spawn_mutex;
+using SpawnLock = std::unique_lock<std::mutex>;
+SpawnLock lock_spawns() {
+    return SpawnLock(spawn_mutex);
+}
+#else
+struct SpawnLock {};
+SpawnLock lock_spawns() {
+    return {};
+}
+#endif
+
+// Both ends are close-on-exec before any child of ours can be spawned: at
+// once where pipe2 exists, and on macOS under the spawn lock the caller holds.
+bool make_pipe(int fds[2]) {
+#ifdef __APPLE__
+    if (::pipe(fds) != 0)
+        return false;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    return true;
+#else
+    return ::pipe2(fds, O_CLOEXEC) == 0;
+#endif
+}
 
 struct Pipe {
     int read_end = -1;
@@ -24,13 +65,11 @@ struct Pipe {
 
     bool open() {
         int fds[2];
-        if (::pipe(fds) != 0)
+        // Only the child's copies (dup'ed onto 1 and 2) may stay open in it.
+        if (!make_pipe(fds))
             return false;
         read_end = fds[0];
         write_end = fds[1];
-        // Only the child's copies (dup'ed onto 1 and 2) may stay open in it.
-        ::fcntl(read_end, F_SETFD, FD_CLOEXEC);
-        ::fcntl(write_end, F_SETFD, FD_CLOEXEC);
         return true;
     }
     void close_read() { close_fd(read_end); }
@@ -117,6 +156,49 @@ private:
     bool saw_cr_ = false;
 };
 
+// What a child gets from us: standard input as it is, standard output and
+// error on our pipes, and no other descriptor, even one that some library
+// opened without close-on-exec. On Linux the close happens in the child
+// after the two dup2 actions, which only touch descriptors 1 and 2.
+void hand_over_only_the_standard_streams(posix_spawn_file_actions_t *actions, short *flags) {
+#ifdef __APPLE__
+    // The flag closes every descriptor that no action names, standard input
+    // included unless it is named too.
+    *flags |= POSIX_SPAWN_CLOEXEC_DEFAULT;
+    posix_spawn_file_actions_addinherit_np(actions, STDIN_FILENO);
+#elif STILLWICK_HAVE_CLOSEFROM_ACTION
+    posix_spawn_file_actions_addclosefrom_np(actions, STDERR_FILENO + 1);
+    (void)flags;
+#else
+    // Without a close-from action only our own pipes are kept from the
+    // child (they are close-on-exec); a descriptor some library opened
+    // without that flag is inherited.
+    (void)actions;
+    (void)flags;
+#endif
+}
+
+// Dispositions and the blocked mask survive exec, so a child would inherit
+// whatever this program ignores or blocks (a GUI toolkit ignores SIGPIPE,
+// for one) and a shell script could not undo an ignored signal. Every child
+// starts from the defaults instead, and leads a process group of its own so
+// that it can be ended together with whatever it started.
+void start_clean(posix_spawnattr_t *attr, short *flags) {
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig = 1; sig <= 31; ++sig) {
+        // The two that cannot be caught or ignored have nothing to reset.
+        if (sig != SIGKILL && sig != SIGSTOP)
+            sigaddset(&defaults, sig);
+    }
+    sigset_t nothing_blocked;
+    sigemptyset(&nothing_blocked);
+    posix_spawnattr_setsigdefault(attr, &defaults);
+    posix_spawnattr_setsigmask(attr, &nothing_blocked);
+    posix_spawnattr_setpgroup(attr, 0);
+    *flags |= POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP;
+}
+
 CommandResult start_failure(const QString &program, int error) {
     return {127, QString(),
             QStringLiteral("cannot start %1: %2\n")
@@ -198,8 +280,10 @@ void ProcessRunner::Children::remove(pid_t pid) {
 
 void ProcessRunner::Children::signal_all(int signal) {
     std::lock_guard lock(mutex_);
+    // Each child leads its own group, whose id is the child's id; while the
+    // child is in the set it is not reaped, so neither id can be reused yet.
     for (pid_t pid : pids_)
-        ::kill(pid, signal);
+        ::kill(-pid, signal);
 }
 
 void ProcessRunner::terminate_running() {
@@ -208,6 +292,7 @@ void ProcessRunner::terminate_running() {
 
 CommandResult ProcessRunner::execute(const QString &program, const QStringList &args,
                                      Children *children) {
+    SpawnLock spawning = lock_spawns();
     Pipe out;
     Pipe err;
     if (!out.open() || !err.open())
@@ -217,6 +302,12 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out.write_end, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.write_end, STDERR_FILENO);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    short flags = 0;
+    hand_over_only_the_standard_streams(&actions, &flags);
+    start_clean(&attr, &flags);
+    posix_spawnattr_setflags(&attr, flags);
 
     const QByteArray program_bytes = program.toLocal8Bit();
     std::vector<QByteArray> arg_bytes;
@@ -231,8 +322,10 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
 
     pid_t pid = -1;
     const int spawned =
-        ::posix_spawnp(&pid, program_bytes.constData(), &actions, nullptr, argv.data(), environ);
+        ::posix_spawnp(&pid, program_bytes.constData(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
+    spawning = {};
     if (spawned != 0)
         return start_failure(program, spawned);
     if (children)

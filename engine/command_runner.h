@@ -56,8 +56,9 @@ public:
     CommandResult run(const QString &cmd) override;
     CommandResult run_as_root(const QString &script_body) override;
 
-    // Sends SIGTERM to every process this runner has started and not yet
-    // seen end. The program calls it when it quits with a worker still
+    // Sends SIGTERM to the process group of every child this runner has
+    // started and not yet seen end, so that the tools of a pipeline end with
+    // their shell. The program calls it when it quits with a worker still
     // waiting, so that no password prompt outlives the window that asked.
     void terminate_running();
 
@@ -75,7 +76,10 @@ public:
     };
 
     // Runs `program` (looked up on PATH when it holds no slash) with `args`
-    // and no shell in between, entering it in `children` while it runs.
+    // and no shell in between, entering it in `children` while it runs. The
+    // child gets standard input, the two captured streams and no other
+    // descriptor, default signal dispositions and an empty signal mask, and
+    // leads a process group of its own.
     static CommandResult execute(const QString &program, const QStringList &args,
                                  Children *children = nullptr);
 

@@ -36,10 +36,15 @@ for p in $packages; do
 done
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=
+elif command -v sudo >/dev/null 2>&1; then
     sudo=sudo
 else
-    sudo=
+    echo "Missing packages:$missing" >&2
+    echo "Installing them needs root, and there is no sudo here. As root, run:" >&2
+    echo "  apt-get install$missing" >&2
+    exit 1
 fi
 echo "Installing:$missing"
 $sudo apt-get update -qq

@@ -1,11 +1,16 @@
 #include "command_runner.h"
 #include "temp_file.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <future>
+#include <pthread.h>
+#include <unistd.h>
 
 using namespace stillwick;
 
@@ -34,6 +39,32 @@ QString read_applescript_literal(const QString &literal) {
     }
     return out;
 }
+
+// Lists the descriptors below 256 that the child shell holds open.
+const QString LIST_OPEN_DESCRIPTORS = QStringLiteral(
+    "n=0; while [ $n -lt 256 ]; do [ -e /dev/fd/$n ] && printf ' %s' $n; n=$((n+1)); done; echo");
+
+// While alive, the test process's standard input reads `path`.
+class StdinFrom {
+public:
+    explicit StdinFrom(const QString &path) : saved_(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3)) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        ok_ = saved_ >= 0 && fd >= 0 && ::dup2(fd, STDIN_FILENO) == STDIN_FILENO;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~StdinFrom() {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDIN_FILENO);
+            ::close(saved_);
+        }
+    }
+    bool ok() const { return ok_; }
+
+private:
+    int saved_;
+    bool ok_ = false;
+};
 
 const QString PREFIX = QStringLiteral("do shell script ");
 const QString SUFFIX = QStringLiteral(" with administrator privileges");
@@ -93,6 +124,104 @@ private Q_SLOTS:
         // Nothing is left to signal afterwards, and the runner still works.
         runner.terminate_running();
         QCOMPARE(runner.run(QStringLiteral("exit 4")).returncode, 4);
+    }
+
+    void childGetsTheStandardStreamsAndNoOtherDescriptor() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = stillwick::testing::write_temp_file(dir, QStringLiteral("input"),
+                                                                  QStringLiteral("hello\n"));
+        // Descriptors opened the careless way, as a library might: one low,
+        // one high, neither close-on-exec.
+        const int low = ::open("/dev/null", O_RDONLY);
+        QVERIFY(low > STDERR_FILENO);
+        const int high = ::fcntl(low, F_DUPFD, 200);
+        QVERIFY(high >= 200 && high < 256);
+        QVERIFY(!(::fcntl(low, F_GETFD) & FD_CLOEXEC));
+        QVERIFY(!(::fcntl(high, F_GETFD) & FD_CLOEXEC));
+        CommandResult r;
+        {
+            StdinFrom stdin_from(input);
+            QVERIFY(stdin_from.ok());
+            r = ProcessRunner().run(QStringLiteral("cat; ") + LIST_OPEN_DESCRIPTORS);
+        }
+        ::close(low);
+        ::close(high);
+        QCOMPARE(r.returncode, 0);
+        QCOMPARE(r.stdout, QStringLiteral("hello\n 0 1 2\n"));
+    }
+
+    void childStartsWithDefaultSignalsWhateverTheProgramIgnoresOrBlocks_data() {
+        QTest::addColumn<int>("sig");
+        // What the program (or a toolkit under it) may ignore or block.
+        QTest::newRow("ignored SIGPIPE") << int(SIGPIPE);
+        QTest::newRow("ignored SIGHUP") << int(SIGHUP);
+        QTest::newRow("blocked SIGUSR1") << int(SIGUSR1);
+        QTest::newRow("blocked SIGTERM") << int(SIGTERM);
+    }
+
+    void childStartsWithDefaultSignalsWhateverTheProgramIgnoresOrBlocks() {
+        QFETCH(int, sig);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        struct sigaction old_pipe {};
+        struct sigaction old_hup {};
+        QCOMPARE(::sigaction(SIGPIPE, &ignore, &old_pipe), 0);
+        QCOMPARE(::sigaction(SIGHUP, &ignore, &old_hup), 0);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR1);
+        sigaddset(&blocked, SIGTERM);
+        sigset_t old_mask;
+        QCOMPARE(::pthread_sigmask(SIG_BLOCK, &blocked, &old_mask), 0);
+
+        ProcessRunner runner;
+        // A shell cannot undo a signal ignored on entry, and a blocked one
+        // stays pending: either way it would print "survived".
+        const CommandResult r = runner.run(QStringLiteral("kill -%1 $$; echo survived").arg(sig));
+#ifdef __linux__
+        const CommandResult status =
+            runner.run(QStringLiteral("grep -E '^Sig(Blk|Ign):' /proc/self/status"));
+#endif
+
+        ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+        ::sigaction(SIGPIPE, &old_pipe, nullptr);
+        ::sigaction(SIGHUP, &old_hup, nullptr);
+
+        QCOMPARE(r.stdout, QString());
+        QCOMPARE(r.returncode, -sig);
+#ifdef __linux__
+        // The kernel's view of all of 1 to 31 at once; bit n-1 is signal n.
+        const QStringList lines = status.stdout.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        for (const QString &line : lines) {
+            bool ok = false;
+            const qulonglong mask = line.section(u'\t', 1).toULongLong(&ok, 16);
+            QVERIFY2(ok, qPrintable(line));
+            QVERIFY2((mask & 0x7fffffffULL) == 0, qPrintable(line));
+        }
+#endif
+    }
+
+    void endingAPipelineEndsAllItsTools() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString started = dir.filePath(QStringLiteral("started"));
+        ProcessRunner runner;
+        // The marker comes from the second tool, forked after the first.
+        auto job = std::async(std::launch::async, [&runner, started] {
+            return runner.run(QStringLiteral("sleep 30 | { : > '%1'; cat; }").arg(started));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 10000);
+        QElapsedTimer ended;
+        ended.start();
+        runner.terminate_running();
+        // sleep and cat keep the output pipe open while they live.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            job.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready, 10000);
+        QVERIFY2(ended.elapsed() < 1000, qPrintable(QString::number(ended.elapsed())));
+        QCOMPARE(job.get().returncode, -SIGTERM);
     }
 
     void invalidUtf8IsReplaced() {

@@ -1,31 +1,83 @@
 #!/bin/sh
 # enter-mac.sh SOURCE_DIR BUILD_DIR COMMAND [ARG...]
 #
-# Runs COMMAND as root inside a private mount namespace whose root is a fresh
-# tmpfs laid out like a Mac: the host's /bin, /usr and /lib* bound read-only,
-# its own /etc, /Library, /System, /var and /Users, and the stand-in macOS
-# tools first on PATH. Nothing the command does to /etc/hosts, launchd state
-# or preferences can reach the host, and everything vanishes with the
-# namespace. SOURCE_DIR is bound read-only and BUILD_DIR read-write at their
-# own paths, so the test binaries and fixtures keep working inside.
+# Runs COMMAND as root inside private mount and PID namespaces whose root is
+# a fresh tmpfs laid out like a Mac: the host's /bin, /usr and /lib* bound
+# read-only, its own /etc, /Library, /System, /var and /Users, and the
+# stand-in macOS tools first on PATH. Nothing the command does to /etc/hosts,
+# launchd state or preferences can reach the host, and everything vanishes
+# with the namespaces. SOURCE_DIR is bound read-only and BUILD_DIR read-write
+# at their own paths, so the test binaries and fixtures keep working inside.
+#
+# Two modes, chosen by who runs it:
+#   root  run by root: the namespaces' root is the real root, so files can
+#         belong to any user.
+#   user  run by anyone else: the caller becomes root of a user namespace of
+#         its own (unshare --user --map-root-user). Only the caller's own id
+#         is mapped, so every file belongs to it and none can be given to
+#         another user, user 501 of the Mac included; the rest is the same.
+# A fresh /proc needs a PID namespace of its own in user mode; both modes
+# make one, so that they differ in the user mapping alone.
+#
+# Whether the namespaces can be made is found by trying, since user
+# namespaces can be switched off by a sysctl or a security module. Where they
+# cannot, the script prints a line beginning with SKIP_MARK below and exits
+# 1; CTest reports the test as skipped on that line.
 set -eu
+
+SKIP_MARK="mac sandbox: skipped:"
 
 fail() {
     echo "mac sandbox: $*" >&2
     exit 1
 }
 
+skip() {
+    echo "$SKIP_MARK $*" >&2
+    exit 1
+}
+
 [ $# -ge 3 ] || fail "usage: enter-mac.sh SOURCE_DIR BUILD_DIR COMMAND [ARG...]"
 
+# The mounts the sandbox makes, tried on a scratch mount point ($1 of the
+# shell that runs this).
+# shellcheck disable=SC2016
+try_mounts='
+set -e
+mount -t tmpfs stillwick-try "$1"
+mkdir "$1/proc" "$1/dev" "$1/usr"
+mount -t proc proc "$1/proc"
+mount --rbind /dev "$1/dev"
+mount --bind /usr "$1/usr"
+mount -o remount,bind,ro "$1/usr"
+'
+
 if [ "${STILLWICK_MAC_NAMESPACE:-}" != inner ]; then
-    [ "$(id -u)" -eq 0 ] || fail "the sandbox needs root to make a private mount namespace (run the tests as root, as CI does)"
-    command -v unshare >/dev/null 2>&1 || fail "unshare (util-linux) is missing, so no private mount namespace can be made"
-    unshare --mount --propagation private true 2>/dev/null ||
-        fail "cannot make a private mount namespace here (unshare --mount failed); the sandbox tests cannot run"
+    # The namespaces of each mode; the words hold no spaces.
+    if [ "$(id -u)" -eq 0 ]; then
+        mode=root
+        namespaces="--mount --propagation private --pid --fork --kill-child"
+    else
+        mode=user
+        namespaces="--user --map-root-user --mount --propagation private --pid --fork --kill-child"
+    fi
+    command -v unshare >/dev/null 2>&1 ||
+        skip "unshare (util-linux) is missing, so no private namespace can be made"
     top=$(mktemp -d "${TMPDIR:-/tmp}/stillwick-mac.XXXXXX")
+    # shellcheck disable=SC2086
+    if ! why=$(unshare $namespaces /bin/sh -c "$try_mounts" try "$top" 2>&1); then
+        rmdir "$top" 2>/dev/null || true
+        skip "cannot make private namespaces with their mounts as $(id -un) in $mode mode" \
+            "(user namespaces may be switched off here): $(echo "$why" | head -n 3)"
+    fi
+    if [ $mode = user ]; then
+        echo "mac sandbox: user mode: files belong to $(id -un), seen as root inside;" \
+            "no file can be given to another user (user 501 included)" >&2
+    fi
     set +e
-    STILLWICK_MAC_NAMESPACE=inner STILLWICK_MAC_TOP="$top" \
-        unshare --mount --propagation private /bin/sh "$0" "$@"
+    # shellcheck disable=SC2086
+    STILLWICK_MAC_NAMESPACE=inner STILLWICK_MAC_TOP="$top" STILLWICK_MAC_MODE=$mode \
+        unshare $namespaces /bin/sh "$0" "$@"
     status=$?
     set -e
     # The namespace held every mount; what is left on the host is the empty
@@ -116,8 +168,13 @@ if [ "${STILLWICK_MAC_DISPLAY:-}" = 1 ]; then
     done
 fi
 
-exec chroot "$root" /usr/bin/env \
+# Not exec: this shell is the PID namespace's init, and the command is
+# better off as an ordinary process that signals end as they do elsewhere.
+# Whatever it leaves running ends with this shell and the namespace.
+set +e
+chroot "$root" /usr/bin/env \
     PATH="$here/bin:/usr/bin:/bin:/usr/sbin:/sbin" \
     HOME=/Users/tester USER=root LOGNAME=root TMPDIR=/tmp \
-    STILLWICK_MAC_SANDBOX="$here" \
+    STILLWICK_MAC_SANDBOX="$here" STILLWICK_MAC_MODE="$STILLWICK_MAC_MODE" \
     "$@"
+exit $?

@@ -87,6 +87,10 @@ int MacSandbox::enter(int argc, char **argv) {
     return 1;
 }
 
+bool MacSandbox::real_root() {
+    return qgetenv("STILLWICK_MAC_MODE") == "root";
+}
+
 QString MacSandbox::tools_dir() {
     return QStringLiteral(STILLWICK_MAC_SANDBOX_DIR "/bin");
 }

@@ -22,6 +22,11 @@ public:
     // only on failure, with the exit status to end the test with.
     static int enter(int argc, char **argv);
 
+    // True when the sandbox was made by the real root. Made by anyone else
+    // it runs in a user namespace of theirs, where every file belongs to
+    // them and none can be given to another user (user 501 included).
+    static bool real_root();
+
     // Wipes what earlier tests did and lays out a fresh Mac again.
     static bool reset();
 
