@@ -21,7 +21,8 @@ packages="$packages clang libclang-rt-dev util-linux python3"
 # yamllint checks the macOS workflow file, which no machine here can run.
 packages="$packages yamllint"
 # mandoc lints the manual as macOS's own man does; groff is the fallback.
-packages="$packages mandoc"
+# shellcheck lints the shell scripts that only a Mac runs.
+packages="$packages mandoc shellcheck"
 # `make demo` opens a window on the machine's display: Qt's X11 platform
 # plugin, and a virtual X server for machines without a screen. The tests
 # use them too, to show the demo on a real X server.
