@@ -3,6 +3,7 @@
 // buttons reach the Mac through the prompt, and the summary at the end tells
 // what changed.
 
+#include "answering_dialogs.h"
 #include "demo_session.h"
 #include "hosts_block.h"
 #include "mac_sandbox.h"
@@ -16,6 +17,7 @@
 
 using namespace stillwick;
 using namespace stillwick::demo;
+using stillwick::testing::AnsweringDialogs;
 using stillwick::testing::MacSandbox;
 
 namespace {
@@ -25,27 +27,6 @@ constexpr int SLOW = 60000;
 
 const QString BLOCKED = QStringLiteral("  OTA BLOCKED  ");
 const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
-
-class AnsweringDialogs : public Dialogs {
-public:
-    struct Shown {
-        QString kind;
-        QString title;
-        QString text;
-    };
-    QList<Shown> shown;
-
-    bool question(const QString &title, const QString &text) override {
-        shown.append({QStringLiteral("question"), title, text});
-        return true;
-    }
-    void information(const QString &title, const QString &text) override {
-        shown.append({QStringLiteral("information"), title, text});
-    }
-    void error(const QString &title, const QString &text) override {
-        shown.append({QStringLiteral("error"), title, text});
-    }
-};
 
 struct Demo {
     std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();

@@ -1,5 +1,6 @@
 #include "fake_runner.h"
 #include "hosts_block.h"
+#include "script_messages.h"
 #include "scripts.h"
 
 #include <QFile>
@@ -7,22 +8,13 @@
 #include <QTest>
 
 using namespace stillwick;
+using stillwick::testing::BLOCK_FAILED;
 using stillwick::testing::FakeRunner;
+using stillwick::testing::UNBLOCK_FAILED;
 
 namespace {
 
 const QString TIME = QStringLiteral("2025-03-03 09:07:05");
-
-// What the scripts say on stderr when the hosts file does not end up as the
-// user asked.
-const QString BLOCK_FAILED = QStringLiteral(
-    "The hosts file /etc/hosts holds no complete block section (it could not be changed, or a "
-    "start line has no end line after it), so updates are not blocked by it; the other update "
-    "settings were changed.");
-const QString UNBLOCK_FAILED = QStringLiteral(
-    "The block section was left in /etc/hosts because a start line has no end line after it or "
-    "the file could not be changed; the other update settings were restored, and the section "
-    "must be removed from the file by hand.");
 
 const QString GREP_START = QStringLiteral(
     "grep -qF '# >>> BLOCK macOS OTA UPDATES (added by fallowmere) >>>' '/etc/hosts'");

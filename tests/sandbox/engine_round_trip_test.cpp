@@ -4,6 +4,7 @@
 
 #include "hosts_block.h"
 #include "mac_sandbox.h"
+#include "script_messages.h"
 #include "scripts.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,10 @@
 #include <QTest>
 
 using namespace stillwick;
+using stillwick::testing::BLOCK_FAILED;
 using stillwick::testing::expected_section;
 using stillwick::testing::MacSandbox;
+using stillwick::testing::UNBLOCK_FAILED;
 
 namespace {
 
@@ -43,16 +46,6 @@ const QStringList SWITCHES = {QStringLiteral("AutomaticCheckEnabled"),
                               QStringLiteral("AutomaticallyInstallMacOSUpdates"),
                               QStringLiteral("CriticalUpdateInstall"),
                               QStringLiteral("ConfigDataInstall")};
-
-// The sentences the scripts end with when the hosts file is not as asked.
-const QString BLOCK_FAILED = QStringLiteral(
-    "The hosts file /etc/hosts holds no complete block section (it could not be changed, or a "
-    "start line has no end line after it), so updates are not blocked by it; the other update "
-    "settings were changed.");
-const QString UNBLOCK_FAILED = QStringLiteral(
-    "The block section was left in /etc/hosts because a start line has no end line after it or "
-    "the file could not be changed; the other update settings were restored, and the section "
-    "must be removed from the file by hand.");
 
 QStringList lines_of(const QString &path) {
     return QString::fromUtf8(MacSandbox::read(path)).split(u'\n', Qt::SkipEmptyParts);

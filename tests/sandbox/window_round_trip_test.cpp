@@ -2,9 +2,11 @@
 // scripts through the real runner, and what the window then shows is what
 // the probes and stillwick-cli read from the same Mac.
 
+#include "answering_dialogs.h"
 #include "hosts_block.h"
 #include "mac_sandbox.h"
 #include "outline_button.h"
+#include "script_messages.h"
 #include "stillwick_app.h"
 #include "system_probes.h"
 
@@ -18,6 +20,7 @@
 #include <memory>
 
 using namespace stillwick;
+using stillwick::testing::AnsweringDialogs;
 using stillwick::testing::MacSandbox;
 
 namespace {
@@ -27,29 +30,6 @@ constexpr int SLOW = 60000;
 
 const QString BLOCKED = QStringLiteral("  OTA BLOCKED  ");
 const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
-
-// Answers every question as told and keeps every box it was asked to show.
-class AnsweringDialogs : public Dialogs {
-public:
-    struct Shown {
-        QString kind;
-        QString title;
-        QString text;
-    };
-    bool answer_yes = true;
-    QList<Shown> shown;
-
-    bool question(const QString &title, const QString &text) override {
-        shown.append({QStringLiteral("question"), title, text});
-        return answer_yes;
-    }
-    void information(const QString &title, const QString &text) override {
-        shown.append({QStringLiteral("information"), title, text});
-    }
-    void error(const QString &title, const QString &text) override {
-        shown.append({QStringLiteral("error"), title, text});
-    }
-};
 
 struct Window {
     std::shared_ptr<ProcessRunner> runner =
@@ -163,11 +143,7 @@ private Q_SLOTS:
         QCOMPARE(box.kind, QStringLiteral("error"));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(QStringLiteral(
-                     "The hosts file /etc/hosts holds no complete block section (it could not be "
-                     "changed, or a start line has no end line after it), so updates are not "
-                     "blocked by it; the other update settings were changed.")),
-                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(stillwick::testing::BLOCK_FAILED), qPrintable(box.text));
         QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
         QVERIFY(MacSandbox::make_writable(HOSTS_FILE));
 
@@ -214,11 +190,7 @@ private Q_SLOTS:
         QCOMPARE(box.kind, QStringLiteral("error"));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(QStringLiteral(
-                     "The block section was left in /etc/hosts because a start line has no end "
-                     "line after it or the file could not be changed; the other update settings "
-                     "were restored, and the section must be removed from the file by hand.")),
-                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(stillwick::testing::UNBLOCK_FAILED), qPrintable(box.text));
         QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_unblock->disabled(), SLOW);
 
         QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
