@@ -16,13 +16,9 @@ if [ $# -ne 1 ]; then
 fi
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-env_file="$build/dist/dist.env"
-if [ ! -f "$env_file" ]; then
-    echo "$env_file is missing: configure and build first (make build)." >&2
-    exit 1
-fi
 # shellcheck source=/dev/null
-. "$env_file"
+. "$here/dist-env.sh"
+load_dist_env "$build"
 
 sign_identity=${SIGN_IDENTITY:-}
 notary_profile=${NOTARY_PROFILE:-}

@@ -33,13 +33,9 @@ if [ "$(uname -s)" != Darwin ]; then
 fi
 
 here=$(cd "$(dirname "$0")" && pwd)
-env_file="$build/dist/dist.env"
-if [ ! -f "$env_file" ]; then
-    echo "$env_file is missing: configure and build first (make build)." >&2
-    exit 1
-fi
 # shellcheck source=/dev/null
-. "$env_file"
+. "$here/dist-env.sh"
+load_dist_env "$build"
 if [ "$STILLWICK_HAS_CLI" != 1 ]; then
     echo "stillwick-cli is not built, and the package would link to nothing." >&2
     exit 1
