@@ -168,29 +168,6 @@ void drain(Pipe &out, Pipe &err, StreamText &out_text, StreamText &err_text) {
 
 } // namespace
 
-QString normalize_line_ends(QString text) {
-    const qsizetype n = text.size();
-    qsizetype i = text.indexOf(u'\r');
-    if (i < 0)
-        return text;
-    // In place: the text only ever gets shorter, so writing never overtakes
-    // reading.
-    QChar *data = text.data();
-    qsizetype w = i;
-    for (; i < n; ++i) {
-        const QChar c = data[i];
-        if (c != u'\r') {
-            data[w++] = c;
-            continue;
-        }
-        data[w++] = u'\n';
-        if (i + 1 < n && data[i + 1] == u'\n')
-            ++i;
-    }
-    text.truncate(w);
-    return text;
-}
-
 QString build_admin_applescript(const QString &script_body) {
     QString escaped = script_body;
     // Backslashes first: doubling them afterwards would double the ones that

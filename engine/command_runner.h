@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stream_text.h"
+
 #include <QString>
 #include <functional>
 #include <mutex>
@@ -40,9 +42,6 @@ public:
 // The AppleScript text that makes osascript run `script_body` with
 // administrator privileges; AppleScript reads the body back unchanged.
 QString build_admin_applescript(const QString &script_body);
-
-// Every CR LF pair and every lone CR becomes one LF.
-QString normalize_line_ends(QString text);
 
 // Where macOS keeps osascript. The program that shows the password prompt
 // receives the administrator's password, so it is started by this path and

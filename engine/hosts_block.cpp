@@ -86,10 +86,6 @@ QStringList unique_in_order() {
 const QStringList APPLE_OTA_DOMAINS = unique_in_order();
 const QString PROBE_HOST = APPLE_OTA_DOMAINS.first();
 
-QString format_block_timestamp(const QDateTime &local_time) {
-    return local_time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 QStringList build_hosts_section_lines(const QString &timestamp) {
     QStringList lines;
     lines.reserve(2 * APPLE_OTA_DOMAINS.size() + 3);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +26,6 @@ QStringList build_hosts_section_lines(const QString &timestamp);
 // Those lines joined by the two characters backslash and n, ready to stand
 // inside a single-quoted printf format.
 QString build_hosts_block(const QString &timestamp);
-
-// "YYYY-MM-DD hh:mm:ss" for the section's "# Added on" line.
-QString format_block_timestamp(const QDateTime &local_time);
 
 // What the hosts file holds of the block, by one rule that every reader and
 // both scripts share (the shell side of it is in hosts_shell.h):

@@ -1,7 +1,5 @@
 #include "stream_text.h"
 
-#include "command_runner.h"
-
 #include <cstring>
 
 namespace stillwick {
@@ -24,6 +22,29 @@ qsizetype incomplete_tail(const char *bytes, qsizetype size) {
 }
 
 } // namespace
+
+QString normalize_line_ends(QString text) {
+    const qsizetype n = text.size();
+    qsizetype i = text.indexOf(u'\r');
+    if (i < 0)
+        return text;
+    // In place: the text only ever gets shorter, so writing never overtakes
+    // reading.
+    QChar *data = text.data();
+    qsizetype w = i;
+    for (; i < n; ++i) {
+        const QChar c = data[i];
+        if (c != u'\r') {
+            data[w++] = c;
+            continue;
+        }
+        data[w++] = u'\n';
+        if (i + 1 < n && data[i + 1] == u'\n')
+            ++i;
+    }
+    text.truncate(w);
+    return text;
+}
 
 void StreamText::add(const char *bytes, qsizetype size) {
     // Looked for while the chunk is still in the cache: a scan of the whole

@@ -6,6 +6,9 @@
 
 namespace stillwick {
 
+// Every CR LF pair and every lone CR becomes one LF.
+QString normalize_line_ends(QString text);
+
 // Turns one captured stream into text as its bytes arrive, so that a large
 // output is held once, as text, and never also as a second copy in bytes.
 // The text never depends on how the pipe cut the stream into reads: a

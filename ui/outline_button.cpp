@@ -1,6 +1,5 @@
 #include "outline_button.h"
 
-#include "outline_button_accessible.h"
 #include "theme.h"
 
 #include <QMouseEvent>
@@ -40,7 +39,6 @@ OutlineButton::OutlineButton(QWidget *parent, const QString &text, const QString
                              std::optional<QFont> font_obj)
     : QWidget(parent), color(color), command(std::move(command)), text(text), w(width), h(height),
       r(radius), font_obj(std::move(font_obj)) {
-    install_outline_button_accessibility();
     setFixedSize(w, h);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -5,6 +5,7 @@
 #include "gradient_strip.h"
 #include "keep_blocked_row.h"
 #include "outline_button.h"
+#include "outline_button_accessible.h"
 #include "post_box.h"
 #include "presentation.h"
 #include "settings_record.h"
@@ -87,6 +88,9 @@ StillwickApp::StillwickApp(QWidget *root, AppSetup setup) : root(root), setup_(s
         setup_.dialogs = std::make_shared<MessageBoxDialogs>(root);
     guard_ = new PostGuard(root);
     box_ = guard_->box();
+    // Before the first button exists, so that assistive technologies see
+    // every one of them as a button.
+    install_outline_button_accessibility();
 
     root->setWindowTitle(
         QStringLiteral("Stillwick - Block OTA T2/BridgeOS - macOS Tool - By Tavrolin"));

@@ -1,4 +1,5 @@
 #include "hosts_block.h"
+#include "shared_types.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "outline_button.h"
+#include "outline_button_accessible.h"
 #include "theme.h"
 #include "ui_test_main.h"
 
@@ -66,6 +67,9 @@ class TestOutlineButton : public QObject {
     }
 
 private Q_SLOTS:
+    // As the window does before it makes its buttons.
+    void initTestCase() { install_outline_button_accessibility(); }
+
     void init() {
         runs = 0;
         delete button;

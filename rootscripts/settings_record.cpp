@@ -1,11 +1,9 @@
 #include "settings_record.h"
 
+#include "shell_words.h"
+
 namespace stillwick {
 namespace {
-
-QString quoted(const QString &text) {
-    return u'\'' + QString(text).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-}
 
 // `defaults` takes a file's domain without the extension, as the scripts
 // already name the update preferences.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts.h"
+#include "shared_types.h"
 
 #include <QString>
 #include <QStringList>

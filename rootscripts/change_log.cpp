@@ -1,13 +1,10 @@
 #include "change_log.h"
 
+#include "shell_words.h"
 #include "system_paths.h"
 
 namespace stillwick {
 namespace {
-
-QString quoted(const QString &text) {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
 
 // Keeps the newest whole lines that fit in `keep` bytes. In the C locale
 // length() counts bytes, whatever the names in the lines are written in.

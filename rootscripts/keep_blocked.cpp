@@ -2,15 +2,11 @@
 
 #include "change_log.h"
 #include "hosts_shell.h"
-#include "scripts.h"
+#include "shell_words.h"
 #include "system_paths.h"
 
 namespace stillwick {
 namespace {
-
-QString quoted(const QString &text) {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
 
 // Here-document words: no line of the texts they carry is either word, so
 // each text reaches its file byte for byte.

@@ -5,16 +5,12 @@
 #include "hosts_shell.h"
 #include "keep_blocked.h"
 #include "settings_record.h"
+#include "shell_words.h"
 
 #include <QStringList>
-#include <unistd.h>
 
 namespace stillwick {
 namespace {
-
-QString quoted(const QString &text) {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
 
 QString gui_target(UserId uid, const char *label) {
     return QStringLiteral("gui/%1/%2").arg(uid).arg(QLatin1String(label));
@@ -41,10 +37,6 @@ QString unblock_failure_sentence() {
 }
 
 } // namespace
-
-UserId current_user_id() {
-    return static_cast<UserId>(::getuid());
-}
 
 QString build_block_script(const QString &timestamp, UserId uid, bool keep_blocked) {
     const QString hosts = quoted(HOSTS_FILE);

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "command_runner.h"
+#include "shared_types.h"
 
-#include <QDateTime>
 #include <QString>
-#include <functional>
 
 namespace stillwick {
 
 inline const QString LOOPBACK_CATALOG_URL = QStringLiteral("https://127.0.0.1");
-
-// The user id whose GUI-domain agents the scripts switch; on the usual
-// single-user Mac this is 501.
-using UserId = unsigned int;
-
-// The id of the user running the program.
-UserId current_user_id();
 
 // The block script for the given section time text. Before it changes
 // anything on a Mac not yet blocked, it records the update settings it is
@@ -32,8 +24,6 @@ QString build_block_script(const QString &timestamp, UserId uid = 501, bool keep
 // no start line, complete or dangling, is left in the hosts file and no
 // guard is left; otherwise it says so on stderr and exits 1.
 QString build_unblock_script(UserId uid = 501);
-
-using Clock = std::function<QDateTime()>;
 
 // Reads the clock once, builds the block script and runs it as root.
 CommandResult do_block(CommandRunner &runner, const Clock &clock, UserId uid,

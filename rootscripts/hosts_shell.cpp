@@ -1,11 +1,9 @@
 #include "hosts_shell.h"
 
+#include "shell_words.h"
+
 namespace stillwick {
 namespace {
-
-QString quoted(const QString &text) {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
 
 // The rule of hosts_block.h in POSIX awk, for a file given on standard input
 // and read in the C locale, so that any byte is a character. With m=s it
