@@ -10,7 +10,7 @@ payload root, after making sure it refuses the layout of a package that
 carries those folders. It then runs the stillwick-cli component's
 postinstall onto a scratch volume: folders that exist keep owner and mode,
 missing ones are made 755, and the link and the manual land where the man
-page and the README say.
+page and the README say, the installer's without a chown.
 """
 import os
 import stat
@@ -154,10 +154,15 @@ def postinstall_touches_only_ours(scripts, top):
         manual = local / "share" / "man" / "man1" / "stillwick-cli.1"
         check(manual.read_text() == ".Dd\n" and mode_and_owner(manual)[0] == 0o644,
               f"{name}: the manual is not laid 644")
-        chowned = sorted(line.split()[-1] for line in log.read_text().split("\n") if line)
-        made = [] if existing else [str(local / f) for f in
-                                    ("bin", "share", "share/man", "share/man/man1")]
-        expected = sorted(made + [str(local / "bin" / "stillwick-cli"), str(manual)])
+        # The link and the manual are born the installer's: a chown of them
+        # would be one by a name that the folder's owner may have swapped.
+        check(mode_and_owner(manual)[1] == os.geteuid()
+              and mode_and_owner(local / "bin" / "stillwick-cli")[1] == os.geteuid(),
+              f"{name}: the link or the manual is not the installer's")
+        chowned = sorted(line.split()[-1] for line in
+                         (log.read_text().split("\n") if log.exists() else []) if line)
+        expected = [] if existing else sorted(str(local / f) for f in
+                                              ("bin", "share", "share/man", "share/man/man1"))
         check(chowned == expected, f"{name}: chown reached {chowned}, not {expected}")
 
 
