@@ -1,6 +1,9 @@
 // Runs contrib/extension-attribute.sh with /bin/sh, as a management agent
 // does, against a stand-in stillwick-cli that prints what the real one
-// prints for each verdict, and against a missing or failing one.
+// prints for each verdict, and against a missing or failing one. Agents run
+// it as root, where it must start the CLI with no rights: the stand-ins are
+// for everyone to run, and sudo is the tests' stand-in that really changes
+// user.
 
 #include "output.h"
 #include "temp_file.h"
@@ -9,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace stillwick;
 
@@ -36,25 +42,36 @@ class ExtensionAttributeTest : public QObject {
 
     QTemporaryDir dir_;
 
+    static constexpr QFile::Permissions FOR_EVERYONE =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    static constexpr QFile::Permissions RUN_BY_EVERYONE =
+        FOR_EVERYONE | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
     // A stand-in that answers only `status --json`, printing `output` and
-    // ending with `status`.
-    QString stand_in(const QString &name, const QString &output, int status) {
+    // ending with `status`; when `uid_record` is given it first appends the
+    // uid it runs as to that file.
+    QString stand_in(const QString &name, const QString &output, int status,
+                     const QString &uid_record = {}) {
         const QString json = testing::write_temp_file(dir_, name + QStringLiteral(".out"), output);
+        const QString record =
+            uid_record.isEmpty() ? QString() : QStringLiteral("id -u >>'%1'\n").arg(uid_record);
         const QString path = testing::write_temp_file(
             dir_, name,
             QStringLiteral(
-                "#!/bin/sh\n[ \"$*\" = 'status --json' ] || exit 64\ncat '%1'\nexit %2\n")
+                "#!/bin/sh\n[ \"$*\" = 'status --json' ] || exit 64\n%3cat '%1'\nexit %2\n")
                 .arg(json)
-                .arg(status));
-        if (path.isEmpty() || json.isEmpty() ||
-            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+                .arg(status)
+                .arg(record));
+        if (path.isEmpty() || json.isEmpty() || !QFile::setPermissions(json, FOR_EVERYONE) ||
+            !QFile::setPermissions(path, RUN_BY_EVERYONE))
             return {};
         return path;
     }
 
     static QString attribute(const QString &cli) {
         QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        env.insert(QStringLiteral("PATH"),
+                   QStringLiteral(STILLWICK_TEST_STAND_INS ":/usr/bin:/bin"));
         env.insert(QStringLiteral("STILLWICK_CLI"), cli);
         QProcess process;
         process.setProcessEnvironment(env);
@@ -66,7 +83,11 @@ class ExtensionAttributeTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // The CLI may run as nobody, who must reach the stand-ins.
+        QVERIFY(QFile::setPermissions(dir_.path(), RUN_BY_EVERYONE));
+    }
 
     void reports_the_verdict_data() {
         QTest::addColumn<QString>("output");
@@ -107,6 +128,36 @@ private Q_SLOTS:
             testing::write_temp_file(dir_, QStringLiteral("not-executable"), QString());
         QVERIFY(!plain.isEmpty());
         QCOMPARE(attribute(plain), QStringLiteral("<result>Not installed</result>\n"));
+    }
+
+    // After a drag install the bundle is the user's, who could swap the CLI
+    // for anything: run as root, the attribute must not lend it root's
+    // rights, and the verdict must still come through.
+    void runs_the_cli_without_root_rights() {
+        const QString record = dir_.filePath(QStringLiteral("whose-rights"));
+        testing::write_all(record, {});
+        // Whoever the CLI runs as appends to it.
+        QVERIFY(
+            QFile::setPermissions(record, FOR_EVERYONE | QFile::WriteGroup | QFile::WriteOther));
+        const QString cli = stand_in(QStringLiteral("users-cli"),
+                                     json_text(status_json(status_with(true, false))), 0, record);
+        QVERIFY(!cli.isEmpty());
+        const bool as_root = ::geteuid() == 0;
+        if (as_root) {
+            const QByteArray path = QFile::encodeName(cli);
+            QCOMPARE(::chown(path.constData(), 501, 501), 0);
+        }
+
+        QCOMPARE(attribute(cli), QStringLiteral("<result>Blocked</result>\n"));
+        const QByteArray ran_as = testing::read_all(record).trimmed();
+        if (!as_root) {
+            // Nothing to hand off: it runs as whoever runs it.
+            QCOMPARE(ran_as, QByteArray::number(::geteuid()));
+            QSKIP("dropping root's rights is seen only when the test runs as root");
+        }
+        const passwd *nobody = ::getpwnam("nobody");
+        QVERIFY(nobody != nullptr);
+        QCOMPARE(ran_as, QByteArray::number(nobody->pw_uid));
     }
 };
 
