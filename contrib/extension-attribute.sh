@@ -18,9 +18,24 @@ if [ ! -x "$cli" ]; then
     exit 0
 fi
 
+# After a drag install the bundle is the user's, and /Applications lets any
+# admin swap what is in it: the CLI, or a framework beside it, would be
+# root at the next inventory. The status needs no rights (the window reads
+# it as the user), so root runs it as nobody, from /, since the agent's
+# folder may be one nobody cannot enter. Anyone else has no rights to give
+# up. No owner is checked: /Applications, root:admin 775, would fail any
+# such check.
+status_json() {
+    if [ "$(id -u)" -eq 0 ]; then
+        (cd / && sudo -n -H -u nobody -- "$cli" status --json)
+    else
+        "$cli" status --json
+    fi
+}
+
 # A CLI that fails must not pass for a verdict: the pipeline's status would
 # be sed's, so the output is kept and the CLI's status tested first.
-if json=$("$cli" status --json 2>/dev/null); then
+if json=$(status_json 2>/dev/null); then
     verdict=$(printf '%s\n' "$json" |
         sed -n 's/^[[:space:]]*"verdict":[[:space:]]*"\([^"]*\)".*$/\1/p')
 else
