@@ -44,6 +44,14 @@ CASES = [
         "needs": None,
     },
     {
+        "name": "a folder of the user's at the manual's name",
+        "user_folders": {"": 0o755, "bin": 0o775, "share": 0o755, "share/man": 0o755,
+                         "share/man/man1": 0o755, MANUAL: 0o755},
+        "plants": {},
+        "needs": None,
+        "refused": f"/usr/local/{MANUAL} is a folder; move it away",
+    },
+    {
         "name": "share/man the user's, no man1 and no bin",
         "user_folders": {"": 0o755, "share": 0o755, "share/man": 0o755},
         "plants": {},
@@ -114,6 +122,14 @@ def run_case(case, scripts, top, user, stand_ins, targets):
     env = dict(os.environ, PATH=f"{stand_ins}:{os.environ.get('PATH', '/usr/bin:/bin')}")
     done = subprocess.run(["/bin/sh", str(scripts / "postinstall"), "/pkg", "/", str(volume)],
                           cwd="/", env=env, capture_output=True, text=True)
+    refused = case.get("refused")
+    if refused:
+        # The same on every system, and nothing is left in the folder.
+        check(done.returncode != 0 and refused in done.stderr,
+              f"{name}: not refused with '{refused}': {done.returncode} {done.stderr}")
+        check(os.listdir(local / MANUAL) == [] and os.listdir(local / "share/man/man1")
+              == [Path(MANUAL).name], f"{name}: the postinstall left something behind")
+        return
     check(done.returncode == 0, f"{name}: postinstall failed: {done.stderr}")
 
     for key, path in targets.items():
