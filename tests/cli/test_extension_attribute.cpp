@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace stillwick;
