@@ -178,14 +178,27 @@ QString build_admin_applescript(const QString &script_body) {
            QStringLiteral("\" with administrator privileges");
 }
 
-void ProcessRunner::Children::add(pid_t pid) {
+int ProcessRunner::Children::begin_spawn() {
     std::lock_guard lock(mutex_);
-    pids_.insert(pid);
-    // A child spawned while the runner was being ended, and so missed by
-    // signal_all, is ended here: under the same lock, so one of the two
-    // always sees the other.
-    if (ending_signal_ != 0)
-        ::kill(-pid, ending_signal_);
+    if (ending_signal_ == 0)
+        spawning_.insert(std::this_thread::get_id());
+    return ending_signal_;
+}
+
+void ProcessRunner::Children::end_spawn(pid_t pid) {
+    {
+        std::lock_guard lock(mutex_);
+        spawning_.erase(spawning_.find(std::this_thread::get_id()));
+        if (pid > 0) {
+            pids_.insert(pid);
+            // A child whose spawn was under way when signal_all ran, and so
+            // missed by it, is ended here: under the same lock, so one of the
+            // two always sees the other.
+            if (ending_signal_ != 0)
+                ::kill(-pid, ending_signal_);
+        }
+    }
+    spawn_ended_.notify_all();
 }
 
 void ProcessRunner::Children::remove(pid_t pid) {
@@ -193,13 +206,29 @@ void ProcessRunner::Children::remove(pid_t pid) {
     pids_.erase(pid);
 }
 
+// A spawn hook may end the runner from the spawning thread itself; waiting
+// for its own spawn would wait for ever.
+bool ProcessRunner::Children::others_spawning() const {
+    return spawning_.size() > spawning_.count(std::this_thread::get_id());
+}
+
 void ProcessRunner::Children::signal_all(int signal) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     ending_signal_ = signal;
     // Each child leads its own group, whose id is the child's id; while the
     // child is in the set it is not reaped, so neither id can be reused yet.
     for (pid_t pid : pids_)
         ::kill(-pid, signal);
+    // A child being spawned exists before its id is known here: the caller
+    // may end the process next, and nobody would end that child after.
+    if (others_spawning()) {
+        if (ending_waits_hook) {
+            lock.unlock();
+            ending_waits_hook();
+            lock.lock();
+        }
+        spawn_ended_.wait(lock, [this] { return !others_spawning(); });
+    }
 }
 
 void ProcessRunner::terminate_running() {
@@ -236,19 +265,26 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    if (children) {
+        if (const int ending = children->begin_spawn()) {
+            posix_spawnattr_destroy(&attr);
+            posix_spawn_file_actions_destroy(&actions);
+            return {-ending, QString(), QString()};
+        }
+    }
     pid_t pid = -1;
     const int spawned =
         ::posix_spawnp(&pid, program_bytes.constData(), &actions, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     spawning = {};
+    if (children) {
+        if (spawned == 0 && children->spawned_hook)
+            children->spawned_hook(pid);
+        children->end_spawn(spawned == 0 ? pid : -1);
+    }
     if (spawned != 0)
         return start_failure(program, spawned);
-    if (children) {
-        if (children->spawned_hook)
-            children->spawned_hook();
-        children->add(pid);
-    }
 
     // Our copies of the write ends must go, or the reads never see the end.
     out.close_write();

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <future>
 #include <pthread.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +71,22 @@ private:
     int saved_;
     bool ok_ = false;
 };
+
+// A child that has ended and waits for its parent to reap it.
+bool exited_unreaped(pid_t pid) {
+#ifdef __linux__
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype paren = line.lastIndexOf(')');
+    return paren < 0 || line.mid(paren + 2, 1) == "Z";
+#else
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+#endif
+}
 
 const QString PREFIX = QStringLiteral("do shell script ");
 const QString SUFFIX = QStringLiteral(" with administrator privileges");
@@ -138,13 +155,36 @@ private Q_SLOTS:
         // in the set of children: the one moment signal_all cannot see it.
         ProcessRunner runner;
         int hooked = 0;
-        runner.set_spawned_hook([&runner, &hooked] {
+        runner.set_spawned_hook([&runner, &hooked](pid_t) {
             if (hooked++ == 0)
                 runner.terminate_running();
         });
         const CommandResult r = runner.run(QStringLiteral("exec sleep 60"));
         QCOMPARE(hooked, 1);
         QCOMPARE(r.returncode, -SIGTERM);
+    }
+
+    void terminateRunningWaitsForASpawnUnderWayOnAnotherThread() {
+        // The ending comes from another thread while a child is spawned and
+        // not yet entered: when terminate_running returns, that child must
+        // have been signalled, since the program may end right after.
+        ProcessRunner runner;
+        std::promise<pid_t> spawned;
+        std::promise<void> waiting;
+        std::future<void> waited = waiting.get_future();
+        runner.set_ending_waits_hook([&waiting] { waiting.set_value(); });
+        runner.set_spawned_hook([&spawned, &waited](pid_t pid) {
+            spawned.set_value(pid);
+            // The limit only keeps an ending that never waits from hanging
+            // the test; the check below fails long before it.
+            waited.wait_for(std::chrono::seconds(30));
+        });
+        auto job = std::async(std::launch::async,
+                              [&runner] { return runner.run(QStringLiteral("exec sleep 60")); });
+        const pid_t child = spawned.get_future().get();
+        runner.terminate_running();
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(child, 0) != 0 || exited_unreaped(child), 10000);
+        QCOMPARE(job.get().returncode, -SIGTERM);
     }
 
     void childReadingTheProgramsTerminalDoesNotStop() {
