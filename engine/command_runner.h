@@ -3,9 +3,11 @@
 #include "stream_text.h"
 
 #include <QString>
+#include <QStringList>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sys/types.h>
 #include <thread>
@@ -34,12 +36,29 @@ class CommandRunner {
 public:
     virtual ~CommandRunner() = default;
 
-    // One command line for /bin/sh -c, with the rights of the current user.
+    // One command line, run as /bin/sh -c runs it, with the rights of the
+    // current user.
     virtual CommandResult run(const QString &cmd) = 0;
 
     // A whole shell script run as root behind the system's password prompt.
     virtual CommandResult run_as_root(const QString &script_body) = 0;
 };
+
+// A command line that the shell would only split into words and run: the
+// program and its arguments, and whether the line ends in "2>/dev/null".
+struct DirectCommand {
+    QStringList argv;
+    bool discard_errors = false;
+
+    bool operator==(const DirectCommand &) const = default;
+};
+
+// The program and arguments of `cmd` when it holds nothing but plain words
+// separated by blanks, and at most a final "2>/dev/null": no quotes,
+// expansions, patterns, pipes, lists, other redirections or line breaks,
+// and a first word that is a program, not a reserved word, builtin or
+// assignment of some shell. Otherwise nothing: the line needs the shell.
+std::optional<DirectCommand> direct_command(const QString &cmd);
 
 // The AppleScript text that makes osascript run `script_body` with
 // administrator privileges; AppleScript reads the body back unchanged.
@@ -50,9 +69,11 @@ QString build_admin_applescript(const QString &script_body);
 // never looked up on PATH, where any earlier folder could hold a fake.
 inline const QString SYSTEM_OSASCRIPT = QStringLiteral("/usr/bin/osascript");
 
-// Starts real processes: /bin/sh -c for run, `osascript_path` -e for
-// run_as_root. Waits without a time limit and captures both streams at once,
-// so no amount of output can stall the child.
+// Starts real processes: for run the program of a line that direct_command
+// reads, without a shell (a shell would only add a process), otherwise
+// /bin/sh -c; `osascript_path` -e for run_as_root. Waits without a time
+// limit and captures both streams at once, so no amount of output can stall
+// the child.
 class ProcessRunner final : public CommandRunner {
 public:
     // Only the simulated Mac of the tests hands in another osascript.
@@ -124,6 +145,11 @@ public:
                                  Children *children = nullptr);
 
 private:
+    // As execute; standard error goes to /dev/null when `discard_errors`.
+    // Sets `spawn_error` when the program could not be started.
+    static CommandResult start(const QString &program, const QStringList &args, Children *children,
+                               bool discard_errors, int &spawn_error);
+
     const QString osascript_path_;
     Children children_;
 };
