@@ -1,6 +1,9 @@
 #pragma once
 
+#include "records.h"
+
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,9 +74,22 @@ std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scra
 // Puts the stand-in tools first on PATH, for this process and every process
 // it starts; once per run, before any figure.
 void install_standins(const ScratchDir &scratch);
+// Whether a refresh's records show that every stand-in answered, so that a
+// timing or a count is of the whole path and not of tools missing from PATH.
+bool refresh_answered(const MacInfo &info, const OtaStatus &status);
 // The longest single command of a refresh, each started bare on its own
 // (median of `runs`).
 double slowest_refresh_command(const ScratchDir &scratch, int runs);
+
+// The processes one refresh starts, counted in a traced child started with
+// --count-child, which count_child runs; beside it the refresh's number of
+// command lines.
+Figure process_count_figure(const ScratchDir &scratch, std::size_t command_lines);
+int count_child(int argc, char **argv);
+
+// Writes the hosts file the refreshes read: a Mac's, holding the block
+// section.
+void write_refresh_hosts(const std::string &path);
 
 // The Markdown table of all figures, and the line that says which goals hold.
 std::string render_table(const std::vector<Figure> &figures);

@@ -23,6 +23,8 @@ int usage() {
 int main(int argc, char **argv) {
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
         return window_child(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--count-child") == 0)
+        return count_child(argc, argv);
     set_self_path(argv[0]);
     Effort effort;
     std::string write_to;

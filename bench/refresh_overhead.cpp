@@ -18,7 +18,9 @@ namespace {
 const char *const STANDIN_TOOLS[] = {"sw_vers",  "sysctl", "system_profiler", "df", "launchctl",
                                      "defaults", "ping",   "dscacheutil"};
 
-void write_hosts(const std::string &path) {
+} // namespace
+
+void write_refresh_hosts(const std::string &path) {
     std::ofstream out(path);
     out << "##\n# Host Database\n##\n127.0.0.1\tlocalhost\n255.255.255.255\tbroadcasthost\n"
         << "::1             localhost\n\n"
@@ -27,6 +29,8 @@ void write_hosts(const std::string &path) {
                .toStdString()
         << "\n";
 }
+
+namespace {
 
 // Passes every command to the real runner and keeps its command line, so
 // the floor can start exactly the same commands. The probes call it from
@@ -67,22 +71,23 @@ double one_by_one(const std::vector<std::string> &commands, double &slowest) {
     return total;
 }
 
-// A refresh whose records show that every stand-in answered, so the timing
-// is of the whole path and not of tools missing from PATH.
 void check_records(const MacInfo &info, const OtaStatus &status) {
-    const bool answered =
-        info.build == QStringLiteral("23F79") && info.model_name == QStringLiteral("MacBook Pro") &&
-        info.ram == QStringLiteral("16 GB") && info.has_t2 &&
-        info.disk_avail == QStringLiteral("712Gi") &&
-        info.uuid.startsWith(QStringLiteral("6F1B5C3A")) &&
-        status.blocked_domains.size() == APPLE_OTA_DOMAINS.size() && status.daemons.size() == 2 &&
-        status.daemons[1].second == QStringLiteral("disabled") && status.prefs.size() == 1 &&
-        status.prefs[0].second == QStringLiteral("0");
-    if (!answered)
+    if (!refresh_answered(info, status))
         throw std::runtime_error("a refresh through the stand-in tools gave the wrong records");
 }
 
 } // namespace
+
+bool refresh_answered(const MacInfo &info, const OtaStatus &status) {
+    return info.build == QStringLiteral("23F79") &&
+           info.model_name == QStringLiteral("MacBook Pro") &&
+           info.ram == QStringLiteral("16 GB") && info.has_t2 &&
+           info.disk_avail == QStringLiteral("712Gi") &&
+           info.uuid.startsWith(QStringLiteral("6F1B5C3A")) &&
+           status.blocked_domains.size() == APPLE_OTA_DOMAINS.size() &&
+           status.daemons.size() == 2 && status.daemons[1].second == QStringLiteral("disabled") &&
+           status.prefs.size() == 1 && status.prefs[0].second == QStringLiteral("0");
+}
 
 void install_standins(const ScratchDir &scratch) {
     const std::string bin = scratch.path() + "/bin";
@@ -96,7 +101,7 @@ void install_standins(const ScratchDir &scratch) {
 
 double slowest_refresh_command(const ScratchDir &scratch, int runs) {
     const QString hosts = QString::fromStdString(scratch.path() + "/hosts.slowest");
-    write_hosts(hosts.toStdString());
+    write_refresh_hosts(hosts.toStdString());
     RecordingRunner recorder;
     get_mac_info(recorder, QStringLiteral("14.5"));
     get_ota_status(recorder, hosts);
@@ -112,11 +117,11 @@ double slowest_refresh_command(const ScratchDir &scratch, int runs) {
 
 std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scratch) {
     const QString hosts = QString::fromStdString(scratch.path() + "/hosts.refresh");
-    write_hosts(hosts.toStdString());
+    write_refresh_hosts(hosts.toStdString());
     const QString version = QStringLiteral("14.5");
 
     const QString backup = hosts + QStringLiteral(".backup");
-    write_hosts(backup.toStdString());
+    write_refresh_hosts(backup.toStdString());
 
     RecordingRunner recorder;
     {
@@ -178,6 +183,7 @@ std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scra
         Figure{format("Refresh against %zu bare `/bin/sh -c :` starts", n),
                format("%.1f ms", ours_s * 1e3), format("%.1f ms", shells_s * 1e3),
                format("%.2f×", ours_s / shells_s), "— (see notes)", std::nullopt},
+        process_count_figure(scratch, n),
     };
 }
 

@@ -29,7 +29,7 @@ foreach(line IN LISTS lines)
 endforeach()
 
 foreach(figure IN ITEMS "Start-up" "Refresh:" "Memory" "hosts_contains_block"
-                        "get_blocked_domains" "ProcessRunner::run")
+                        "get_blocked_domains" "ProcessRunner::run" "Processes one refresh starts")
     string(FIND "${out}" "| ${figure}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "no row for ${figure}:\n${out}")

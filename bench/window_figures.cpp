@@ -33,9 +33,9 @@ public:
             {"hw.model", "MacBookPro16,1\n"},
             {"brand_string", "Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz\n"},
             {"hw.memsize", "17179869184\n"},
-            {"'Model Name'", "      Model Name: MacBook Pro\n"},
-            {"'Serial Number'", "      Serial Number (system): C02ZX0Q1MD6T\n"},
-            {"'Hardware UUID'", "      Hardware UUID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"},
+            {"SPHardwareDataType", "      Model Name: MacBook Pro\n"
+                                   "      Serial Number (system): C02ZX0Q1MD6T\n"
+                                   "      Hardware UUID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"},
             {"SPiBridgeDataType", "      Model Name: Apple T2 Security Chip\n"},
             {"df -h", "/dev/disk1s5s1  932Gi   15Gi  712Gi     3%  502k  4.3G    0%   /\n"},
             {"AutomaticCheckEnabled", "0\n"},

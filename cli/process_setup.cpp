@@ -43,6 +43,8 @@ void end_children_on_signals(std::shared_ptr<ProcessRunner> runner) {
         }
         // Set first: whoever sees a child end from here on must find it set.
         ending = true;
+        // Returns once a child whose spawn another thread had under way has
+        // been ended too, since the process ends right after.
         runner->terminate_running();
         // End by the signal itself, as an uncaught one would have, so that
         // a shell sees why the program ended.

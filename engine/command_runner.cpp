@@ -3,9 +3,11 @@
 #include "stream_text.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -168,6 +170,84 @@ void drain(Pipe &out, Pipe &err, StreamText &out_text, StreamText &err_text) {
 
 } // namespace
 
+std::optional<DirectCommand> direct_command(const QString &cmd) {
+    // Words the shell itself may take as a command in place of a program:
+    // reserved words and builtins of the shells /bin/sh may be (bash, dash,
+    // zsh), besides the ones a plain word cannot spell anyway.
+    static const QSet<QString> shell_words = {
+        QStringLiteral("."),        QStringLiteral(":"),          QStringLiteral("alias"),
+        QStringLiteral("autoload"), QStringLiteral("bg"),         QStringLiteral("bind"),
+        QStringLiteral("bindkey"),  QStringLiteral("break"),      QStringLiteral("builtin"),
+        QStringLiteral("bye"),      QStringLiteral("caller"),     QStringLiteral("case"),
+        QStringLiteral("cd"),       QStringLiteral("chdir"),      QStringLiteral("command"),
+        QStringLiteral("compgen"),  QStringLiteral("complete"),   QStringLiteral("compopt"),
+        QStringLiteral("continue"), QStringLiteral("coproc"),     QStringLiteral("declare"),
+        QStringLiteral("dirs"),     QStringLiteral("disown"),     QStringLiteral("do"),
+        QStringLiteral("done"),     QStringLiteral("echo"),       QStringLiteral("elif"),
+        QStringLiteral("else"),     QStringLiteral("emulate"),    QStringLiteral("enable"),
+        QStringLiteral("end"),      QStringLiteral("esac"),       QStringLiteral("eval"),
+        QStringLiteral("exec"),     QStringLiteral("exit"),       QStringLiteral("export"),
+        QStringLiteral("false"),    QStringLiteral("fc"),         QStringLiteral("fg"),
+        QStringLiteral("fi"),       QStringLiteral("float"),      QStringLiteral("for"),
+        QStringLiteral("foreach"),  QStringLiteral("function"),   QStringLiteral("getopts"),
+        QStringLiteral("hash"),     QStringLiteral("help"),       QStringLiteral("history"),
+        QStringLiteral("if"),       QStringLiteral("in"),         QStringLiteral("integer"),
+        QStringLiteral("jobs"),     QStringLiteral("kill"),       QStringLiteral("let"),
+        QStringLiteral("limit"),    QStringLiteral("local"),      QStringLiteral("logout"),
+        QStringLiteral("mapfile"),  QStringLiteral("nocorrect"),  QStringLiteral("noglob"),
+        QStringLiteral("popd"),     QStringLiteral("print"),      QStringLiteral("printf"),
+        QStringLiteral("pushd"),    QStringLiteral("pwd"),        QStringLiteral("r"),
+        QStringLiteral("read"),     QStringLiteral("readarray"),  QStringLiteral("readonly"),
+        QStringLiteral("rehash"),   QStringLiteral("repeat"),     QStringLiteral("return"),
+        QStringLiteral("sched"),    QStringLiteral("select"),     QStringLiteral("set"),
+        QStringLiteral("setopt"),   QStringLiteral("shift"),      QStringLiteral("shopt"),
+        QStringLiteral("source"),   QStringLiteral("suspend"),    QStringLiteral("test"),
+        QStringLiteral("then"),     QStringLiteral("time"),       QStringLiteral("times"),
+        QStringLiteral("trap"),     QStringLiteral("true"),       QStringLiteral("type"),
+        QStringLiteral("typeset"),  QStringLiteral("ulimit"),     QStringLiteral("umask"),
+        QStringLiteral("unalias"),  QStringLiteral("unfunction"), QStringLiteral("unhash"),
+        QStringLiteral("unlimit"),  QStringLiteral("unset"),      QStringLiteral("unsetopt"),
+        QStringLiteral("until"),    QStringLiteral("vared"),      QStringLiteral("wait"),
+        QStringLiteral("whence"),   QStringLiteral("where"),      QStringLiteral("which"),
+        QStringLiteral("while"),    QStringLiteral("zmodload"),
+    };
+    // Characters that stand for themselves anywhere in a word in every one
+    // of those shells. "=" does too inside a later word; in the first it may
+    // make an assignment, and at a word's start zsh may expand it.
+    const auto plain = [](QChar c, bool first_word, bool word_start) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+               u == u'-' || u == u'_' || u == u'.' || u == u'/' || u == u',' || u == u':' ||
+               u == u'+' || u == u'@' || u == u'%' || (u == u'=' && !first_word && !word_start);
+    };
+
+    // Blanks and tabs part the words; a line break would end a command.
+    DirectCommand direct;
+    QString word;
+    for (QChar c : cmd + u' ') {
+        if (c != u' ' && c != u'\t') {
+            word += c;
+        } else if (!word.isEmpty()) {
+            direct.argv.append(word);
+            word.clear();
+        }
+    }
+    if (!direct.argv.isEmpty() && direct.argv.last() == QStringLiteral("2>/dev/null")) {
+        direct.argv.removeLast();
+        direct.discard_errors = true;
+    }
+    if (direct.argv.isEmpty() || shell_words.contains(direct.argv.first()))
+        return std::nullopt;
+    for (qsizetype i = 0; i < direct.argv.size(); ++i) {
+        const QString &w = direct.argv[i];
+        for (qsizetype k = 0; k < w.size(); ++k) {
+            if (!plain(w[k], i == 0, k == 0))
+                return std::nullopt;
+        }
+    }
+    return direct;
+}
+
 QString build_admin_applescript(const QString &script_body) {
     QString escaped = script_body;
     // Backslashes first: doubling them afterwards would double the ones that
@@ -178,14 +258,27 @@ QString build_admin_applescript(const QString &script_body) {
            QStringLiteral("\" with administrator privileges");
 }
 
-void ProcessRunner::Children::add(pid_t pid) {
+int ProcessRunner::Children::begin_spawn() {
     std::lock_guard lock(mutex_);
-    pids_.insert(pid);
-    // A child spawned while the runner was being ended, and so missed by
-    // signal_all, is ended here: under the same lock, so one of the two
-    // always sees the other.
-    if (ending_signal_ != 0)
-        ::kill(-pid, ending_signal_);
+    if (ending_signal_ == 0)
+        spawning_.insert(std::this_thread::get_id());
+    return ending_signal_;
+}
+
+void ProcessRunner::Children::end_spawn(pid_t pid) {
+    {
+        std::lock_guard lock(mutex_);
+        spawning_.erase(spawning_.find(std::this_thread::get_id()));
+        if (pid > 0) {
+            pids_.insert(pid);
+            // A child whose spawn was under way when signal_all ran, and so
+            // missed by it, is ended here: under the same lock, so one of the
+            // two always sees the other.
+            if (ending_signal_ != 0)
+                ::kill(-pid, ending_signal_);
+        }
+    }
+    spawn_ended_.notify_all();
 }
 
 void ProcessRunner::Children::remove(pid_t pid) {
@@ -193,13 +286,29 @@ void ProcessRunner::Children::remove(pid_t pid) {
     pids_.erase(pid);
 }
 
+// A spawn hook may end the runner from the spawning thread itself; waiting
+// for its own spawn would wait for ever.
+bool ProcessRunner::Children::others_spawning() const {
+    return spawning_.size() > spawning_.count(std::this_thread::get_id());
+}
+
 void ProcessRunner::Children::signal_all(int signal) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     ending_signal_ = signal;
     // Each child leads its own group, whose id is the child's id; while the
     // child is in the set it is not reaped, so neither id can be reused yet.
     for (pid_t pid : pids_)
         ::kill(-pid, signal);
+    // A child being spawned exists before its id is known here: the caller
+    // may end the process next, and nobody would end that child after.
+    if (others_spawning()) {
+        if (ending_waits_hook) {
+            lock.unlock();
+            ending_waits_hook();
+            lock.lock();
+        }
+        spawn_ended_.wait(lock, [this] { return !others_spawning(); });
+    }
 }
 
 void ProcessRunner::terminate_running() {
@@ -208,6 +317,12 @@ void ProcessRunner::terminate_running() {
 
 CommandResult ProcessRunner::execute(const QString &program, const QStringList &args,
                                      Children *children) {
+    int spawn_error = 0;
+    return start(program, args, children, false, spawn_error);
+}
+
+CommandResult ProcessRunner::start(const QString &program, const QStringList &args,
+                                   Children *children, bool discard_errors, int &spawn_error) {
     SpawnLock spawning = lock_spawns();
     Pipe out;
     Pipe err;
@@ -217,7 +332,12 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out.write_end, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.write_end, STDERR_FILENO);
+    // As the shell opens it for "2>/dev/null"; the pipe then stays empty.
+    if (discard_errors)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null",
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    else
+        posix_spawn_file_actions_adddup2(&actions, err.write_end, STDERR_FILENO);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     short flags = 0;
@@ -236,18 +356,27 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    if (children) {
+        if (const int ending = children->begin_spawn()) {
+            posix_spawnattr_destroy(&attr);
+            posix_spawn_file_actions_destroy(&actions);
+            return {-ending, QString(), QString()};
+        }
+    }
     pid_t pid = -1;
     const int spawned =
         ::posix_spawnp(&pid, program_bytes.constData(), &actions, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     spawning = {};
-    if (spawned != 0)
-        return start_failure(program, spawned);
     if (children) {
-        if (children->spawned_hook)
-            children->spawned_hook();
-        children->add(pid);
+        if (spawned == 0 && children->spawned_hook)
+            children->spawned_hook(pid);
+        children->end_spawn(spawned == 0 ? pid : -1);
+    }
+    if (spawned != 0) {
+        spawn_error = spawned;
+        return start_failure(program, spawned);
     }
 
     // Our copies of the write ends must go, or the reads never see the end.
@@ -285,6 +414,21 @@ CommandResult ProcessRunner::execute(const QString &program, const QStringList &
 }
 
 CommandResult ProcessRunner::run(const QString &cmd) {
+    // Without PATH each shell searches a default list of its own, which the
+    // spawn's default list need not match.
+    if (std::getenv("PATH") != nullptr) {
+        if (const std::optional<DirectCommand> direct = direct_command(cmd)) {
+            int spawn_error = 0;
+            const QString program = direct->argv.first();
+            CommandResult result = start(program, direct->argv.mid(1), &children_,
+                                         direct->discard_errors, spawn_error);
+            // A program that is missing, not executable or no binary: the
+            // shell's own answer (127 or 126 and its message, or the file
+            // run as a script) is the one callers have always had.
+            if (spawn_error == 0)
+                return result;
+        }
+    }
     return execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), cmd}, &children_);
 }
 

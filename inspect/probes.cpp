@@ -32,6 +32,30 @@ QString after_last_colon(const QString &text) {
     return colon < 0 ? text : text.mid(colon + 1);
 }
 
+// What `grep 'label'` prints from `text`: every line that holds `label`,
+// each ended by a line feed, the last one too; the empty text when none
+// does. Asking the hardware report once and filtering it here spares the
+// Mac two reports and three pipelines per refresh.
+QString lines_holding(const QString &text, const QString &label) {
+    QString lines;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.contains(label)) {
+            lines += line;
+            lines += u'\n';
+        }
+    }
+    return lines;
+}
+
+// What `tail -1` prints from `text`: its last line, which is the one before
+// a closing line feed.
+QStringView last_line(const QString &text) {
+    QStringView rest(text);
+    if (rest.endsWith(u'\n'))
+        rest.chop(1);
+    return rest.mid(rest.lastIndexOf(u'\n') + 1);
+}
+
 // An optional sign, then ASCII digits only: no base prefixes, exponents,
 // inner blanks or digit separators. Values outside 64 bits do not read.
 std::optional<std::int64_t> parse_whole_number(const QString &text) {
@@ -199,29 +223,27 @@ OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path,
 }
 
 MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
-    const QString hardware = QStringLiteral("system_profiler SPHardwareDataType") + QUIET;
     const QString build_cmd = QStringLiteral("sw_vers -buildVersion") + QUIET;
     const QString product_cmd = QStringLiteral("sw_vers -productName") + QUIET;
     const QString model_cmd = QStringLiteral("sysctl -n hw.model") + QUIET;
-    const QString model_name_cmd = hardware + QStringLiteral(" | grep 'Model Name'");
+    const QString hardware_cmd = QStringLiteral("system_profiler SPHardwareDataType") + QUIET;
     const QString cpu_cmd = QStringLiteral("sysctl -n machdep.cpu.brand_string") + QUIET;
     const QString memsize_cmd = QStringLiteral("sysctl -n hw.memsize") + QUIET;
-    const QString serial_cmd = hardware + QStringLiteral(" | grep 'Serial Number'");
     const QString bridge_cmd = QStringLiteral("system_profiler SPiBridgeDataType") + QUIET;
-    const QString disk_cmd = QStringLiteral("df -h /") + QUIET + QStringLiteral(" | tail -1");
-    const QString uuid_cmd = hardware + QStringLiteral(" | grep 'Hardware UUID'");
+    const QString disk_cmd = QStringLiteral("df -h /") + QUIET;
     const CommandResults ran =
-        run_together(runner, {build_cmd, product_cmd, model_cmd, model_name_cmd, cpu_cmd,
-                              memsize_cmd, serial_cmd, bridge_cmd, disk_cmd, uuid_cmd});
+        run_together(runner, {build_cmd, product_cmd, model_cmd, hardware_cmd, cpu_cmd, memsize_cmd,
+                              bridge_cmd, disk_cmd});
 
     const auto trimmed_out = [&ran](const QString &cmd) { return trimmed_text(ran[cmd].out); };
-    // Filtered report lines: an empty output falls back, but a value that
-    // trims to nothing stays the empty text.
-    const auto report_value = [&ran](const QString &cmd) -> std::optional<QString> {
-        const QString out = ran[cmd].out;
-        if (out.isEmpty())
+    const QString hardware = ran[hardware_cmd].out;
+    // The report's lines that hold the label: none falls back, but a value
+    // that trims to nothing stays the empty text.
+    const auto report_value = [&hardware](const QString &label) -> std::optional<QString> {
+        const QString lines = lines_holding(hardware, label);
+        if (lines.isEmpty())
             return std::nullopt;
-        return trimmed_text(after_last_colon(out));
+        return trimmed_text(after_last_colon(lines));
     };
 
     MacInfo info;
@@ -229,7 +251,7 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     info.build = or_fallback(trimmed_out(build_cmd), UNKNOWN);
     info.product = or_fallback(trimmed_out(product_cmd), QStringLiteral("macOS"));
     info.model = or_fallback(trimmed_out(model_cmd), UNKNOWN);
-    info.model_name = report_value(model_name_cmd).value_or(info.model);
+    info.model_name = report_value(QStringLiteral("Model Name")).value_or(info.model);
     info.cpu = or_fallback(trimmed_out(cpu_cmd), UNKNOWN);
 
     QString memsize = ran[memsize_cmd].out;
@@ -238,18 +260,18 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     const std::optional<std::int64_t> bytes = parse_whole_number(trimmed_text(memsize));
     info.ram = bytes ? QString::number(floor_gib(*bytes)) + QStringLiteral(" GB") : UNKNOWN;
 
-    info.serial = report_value(serial_cmd).value_or(UNKNOWN);
+    info.serial = report_value(QStringLiteral("Serial Number")).value_or(UNKNOWN);
     info.has_t2 = ran[bridge_cmd].out.contains(QStringLiteral("T2"));
     info.apple_silicon = info.cpu.contains(QStringLiteral("Apple"));
 
-    const QStringList fields = split_blank_fields(ran[disk_cmd].out);
+    const QStringList fields = split_blank_fields(last_line(ran[disk_cmd].out).toString());
     if (fields.size() >= 4) {
         info.disk_total = fields[1];
         info.disk_used = fields[2];
         info.disk_avail = fields[3];
     }
 
-    info.uuid = report_value(uuid_cmd).value_or(UNKNOWN);
+    info.uuid = report_value(QStringLiteral("Hardware UUID")).value_or(UNKNOWN);
     return info;
 }
 

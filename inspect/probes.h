@@ -26,7 +26,7 @@ OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path = HOST
                          const QString &keep_blocked_plist = KEEP_BLOCKED_PLIST,
                          const QString &log_path = LOG_FILE);
 
-// The system facts: ten commands.
+// The system facts: eight commands, the hardware report among them once.
 MacInfo get_mac_info(CommandRunner &runner,
                      const QString &os_product_version = platform_product_version());
 

@@ -6,6 +6,7 @@
 #include "probes.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -377,10 +378,76 @@ private Q_SLOTS:
                 qPrintable(slow_tool + u' ' + pid + QStringLiteral(" outlived the CLI")), 10000);
     }
 
+    void ctrl_c_while_a_child_is_being_spawned_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("info") << QStringLiteral("info");
+        QTest::newRow("status") << QStringLiteral("status");
+        QTest::newRow("diagnose") << QStringLiteral("diagnose");
+    }
+    void ctrl_c_while_a_child_is_being_spawned() {
+        // Every tool waits, so whichever child is spawned first would stay.
+        QFETCH(QString, command);
+        QTemporaryDir tools;
+        QVERIFY(tools.isValid());
+        for (const testing::ToolCall &call : testing::recorded_tool_calls()) {
+            QFile tool(tools.filePath(call.tool));
+            QVERIFY(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            tool.write("#!/bin/sh\nexec sleep 60\n");
+            tool.close();
+            QVERIFY(tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner));
+        }
+        const QString child_file = tools.filePath(QStringLiteral("child"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   tools.path() + u':' +
+                       env.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
+        QProcess cli;
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(STILLWICK_SPAWN_HOOKED_CLI), {child_file, command});
+        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY2(cli.exitStatus() == QProcess::CrashExit,
+                 qPrintable(QStringLiteral("exit status %1: %2")
+                                .arg(cli.exitCode())
+                                .arg(QString::fromUtf8(cli.readAllStandardError()))));
+        QCOMPARE(cli.exitCode(), SIGINT);
+        const int child = read_text(child_file).trimmed().toInt();
+        QVERIFY(child > 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !group_running(child),
+            qPrintable(QStringLiteral("the group of child %1 outlived the CLI").arg(child)), 10000);
+    }
+
 private:
     static QString read_text(const QString &path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Whether a process of the group `group` runs; ended ones waiting to be
+    // reaped do not count.
+    static bool group_running(pid_t group) {
+#ifdef __linux__
+        const QStringList entries =
+            QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            bool number = false;
+            entry.toInt(&number);
+            if (!number)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const qsizetype paren = line.lastIndexOf(')');
+            // After the name: state, parent, process group.
+            const QList<QByteArray> fields = line.mid(paren + 2).split(' ');
+            if (paren >= 0 && fields.size() > 2 && fields[2].toInt() == group && fields[0] != "Z")
+                return true;
+        }
+        return false;
+#else
+        return ::kill(-group, 0) == 0;
+#endif
     }
 
     // A process that has ended but not yet been reaped by whoever adopted

@@ -3,6 +3,7 @@
 #include "stream_text.h"
 #include "temp_file.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <future>
 #include <pthread.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +72,22 @@ private:
     int saved_;
     bool ok_ = false;
 };
+
+// A child that has ended and waits for its parent to reap it.
+bool exited_unreaped(pid_t pid) {
+#ifdef __linux__
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype paren = line.lastIndexOf(')');
+    return paren < 0 || line.mid(paren + 2, 1) == "Z";
+#else
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+#endif
+}
 
 const QString PREFIX = QStringLiteral("do shell script ");
 const QString SUFFIX = QStringLiteral(" with administrator privileges");
@@ -138,13 +156,36 @@ private Q_SLOTS:
         // in the set of children: the one moment signal_all cannot see it.
         ProcessRunner runner;
         int hooked = 0;
-        runner.set_spawned_hook([&runner, &hooked] {
+        runner.set_spawned_hook([&runner, &hooked](pid_t) {
             if (hooked++ == 0)
                 runner.terminate_running();
         });
         const CommandResult r = runner.run(QStringLiteral("exec sleep 60"));
         QCOMPARE(hooked, 1);
         QCOMPARE(r.returncode, -SIGTERM);
+    }
+
+    void terminateRunningWaitsForASpawnUnderWayOnAnotherThread() {
+        // The ending comes from another thread while a child is spawned and
+        // not yet entered: when terminate_running returns, that child must
+        // have been signalled, since the program may end right after.
+        ProcessRunner runner;
+        std::promise<pid_t> spawned;
+        std::promise<void> waiting;
+        std::future<void> waited = waiting.get_future();
+        runner.set_ending_waits_hook([&waiting] { waiting.set_value(); });
+        runner.set_spawned_hook([&spawned, &waited](pid_t pid) {
+            spawned.set_value(pid);
+            // The limit only keeps an ending that never waits from hanging
+            // the test; the check below fails long before it.
+            waited.wait_for(std::chrono::seconds(30));
+        });
+        auto job = std::async(std::launch::async,
+                              [&runner] { return runner.run(QStringLiteral("exec sleep 60")); });
+        const pid_t child = spawned.get_future().get();
+        runner.terminate_running();
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(child, 0) != 0 || exited_unreaped(child), 10000);
+        QCOMPARE(job.get().returncode, -SIGTERM);
     }
 
     void childReadingTheProgramsTerminalDoesNotStop() {
@@ -368,6 +409,225 @@ private Q_SLOTS:
         ProcessRunner runner;
         const CommandResult shell = runner.run(QStringLiteral("stillwick-no-such-program"));
         QCOMPARE(shell.returncode, 127);
+    }
+
+    // A line of plain words starts its program without the shell; anything
+    // the shell would read otherwise still goes to the shell.
+    void whichLinesGoWithoutTheShell_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("argv"); // empty: through the shell
+        QTest::addColumn<bool>("discard_errors");
+        const QStringList shell;
+        const auto direct = [](const char *name, const QString &line, const QStringList &argv,
+                               bool discard) { QTest::newRow(name) << line << argv << discard; };
+        direct("a probe's line", QStringLiteral("sw_vers -buildVersion 2>/dev/null"),
+               {QStringLiteral("sw_vers"), QStringLiteral("-buildVersion")}, true);
+        direct("path, dots and slashes",
+               QStringLiteral("defaults read /Library/Preferences/com.apple.SoftwareUpdate "
+                              "AutomaticCheckEnabled 2>/dev/null"),
+               {QStringLiteral("defaults"), QStringLiteral("read"),
+                QStringLiteral("/Library/Preferences/com.apple.SoftwareUpdate"),
+                QStringLiteral("AutomaticCheckEnabled")},
+               true);
+        direct("no redirection", QStringLiteral("sysctl -n hw.model"),
+               {QStringLiteral("sysctl"), QStringLiteral("-n"), QStringLiteral("hw.model")}, false);
+        direct("blanks and tabs around the words", QStringLiteral("  df\t-h   /  2>/dev/null "),
+               {QStringLiteral("df"), QStringLiteral("-h"), QStringLiteral("/")}, true);
+        direct("a builtin's name given as a path", QStringLiteral("/bin/echo a"),
+               {QStringLiteral("/bin/echo"), QStringLiteral("a")}, false);
+        direct("equals sign inside a later word", QStringLiteral("env -u A B=1"),
+               {QStringLiteral("env"), QStringLiteral("-u"), QStringLiteral("A"),
+                QStringLiteral("B=1")},
+               false);
+        direct("colon, comma, plus, at and percent", QStringLiteral("x a:b,c+d@e%f"),
+               {QStringLiteral("x"), QStringLiteral("a:b,c+d@e%f")}, false);
+        const char *const through_the_shell[][2] = {
+            {"pipe", "system_profiler SPHardwareDataType 2>/dev/null | grep 'Model Name'"},
+            {"pipe without quotes", "df -h / 2>/dev/null | tail -1"},
+            {"single quotes", "grep 'a b' f"},
+            {"double quotes", "ls \"a\""},
+            {"backslash", "ls a\\ b"},
+            {"variable", "ls $HOME"},
+            {"command substitution", "ls `pwd`"},
+            {"star", "ls *.txt"},
+            {"question mark", "ls file?"},
+            {"bracket", "ls [ab]"},
+            {"tilde", "ls ~"},
+            {"comment", "ls #x"},
+            {"list", "ls; ls"},
+            {"and-list", "ls && ls"},
+            {"background", "sleep 1 &"},
+            {"output redirection", "ls >/dev/null"},
+            {"errors into a file", "ls 2>errors"},
+            {"errors redirected before the last word", "ls 2>/dev/null -l"},
+            {"redirection glued to a word", "ls x2>/dev/null"},
+            {"errors onto the output", "ls 2>&1"},
+            {"input redirection", "cat </dev/null"},
+            {"line break", "ls\nls"},
+            {"carriage return", "ls\rls"},
+            {"assignment before the program", "LC_ALL=C sysctl -n hw.model"},
+            {"equals sign starting a word", "ls =ls"},
+            {"braces", "ls {a,b}"},
+            {"parentheses", "(ls)"},
+            {"exclamation mark", "! ls"},
+            {"caret", "ls a^b"},
+            {"builtin exit", "exit 4"},
+            {"builtin cd", "cd /"},
+            {"builtin echo", "echo a"},
+            {"builtin kill", "kill 1"},
+            {"builtin exec", "exec sleep 60"},
+            {"dot builtin", ". /etc/profile"},
+            {"reserved word", "if"},
+            {"nothing but the redirection", "2>/dev/null"},
+            {"empty line", ""},
+            {"blanks only", "  \t "},
+            {"beyond ASCII", "ls caf\xc3\xa9"},
+        };
+        for (const auto &row : through_the_shell)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[1]) << shell << false;
+    }
+
+    void whichLinesGoWithoutTheShell() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, argv);
+        QFETCH(bool, discard_errors);
+        const std::optional<DirectCommand> direct = direct_command(line);
+        if (argv.isEmpty()) {
+            QVERIFY2(!direct, qPrintable(direct ? direct->argv.join(u'|') : QString()));
+        } else {
+            QVERIFY(direct);
+            QCOMPARE(direct->argv, argv);
+            QCOMPARE(direct->discard_errors, discard_errors);
+        }
+    }
+
+    // A probe's line with its "2>/dev/null" is a child of the program
+    // itself: a shell would have stood between them, since it cannot hand
+    // the redirection to a program it replaces itself with.
+    void probeLineStartsNoShell() {
+#ifdef __linux__
+        const CommandResult r =
+            ProcessRunner().run(QStringLiteral("cat /proc/self/stat 2>/dev/null"));
+        QCOMPARE(r.returncode, 0);
+        const QStringList fields = r.out.mid(r.out.lastIndexOf(u')') + 2).split(u' ');
+        QVERIFY(fields.size() > 1);
+        QCOMPARE(fields[1].toInt(), int(::getpid()));
+        // The same line through the shell shows its parent differently, so
+        // the check above can tell the two apart.
+        const CommandResult shell =
+            ProcessRunner().run(QStringLiteral("cat /proc/self/stat 2>/dev/null | cat"));
+        const QStringList shell_fields = shell.out.mid(shell.out.lastIndexOf(u')') + 2).split(u' ');
+        QVERIFY(shell_fields.size() > 1);
+        QVERIFY(shell_fields[1].toInt() != int(::getpid()));
+#else
+        QSKIP("reads the parent from /proc, which only Linux has");
+#endif
+    }
+
+    // What a line of plain words gives, started without the shell, against
+    // what the shell gave for the same line: status, output and errors.
+    void directLineGivesWhatTheShellGave_data() {
+        QTest::addColumn<QString>("line"); // %1 is a folder of prepared files
+        QTest::newRow("status and both streams") << QStringLiteral("%1/tool a b");
+        QTest::newRow("errors discarded") << QStringLiteral("%1/tool a 2>/dev/null");
+        QTest::newRow("missing program") << QStringLiteral("stillwick-no-such-program x");
+        QTest::newRow("missing program, errors discarded")
+            << QStringLiteral("stillwick-no-such-program x 2>/dev/null");
+        QTest::newRow("missing path") << QStringLiteral("%1/absent");
+        QTest::newRow("not executable") << QStringLiteral("%1/not-executable");
+        QTest::newRow("not executable, errors discarded")
+            << QStringLiteral("%1/not-executable 2>/dev/null");
+        QTest::newRow("script without a first line naming its interpreter")
+            << QStringLiteral("%1/bare-script");
+        QTest::newRow("a folder") << QStringLiteral("%1");
+        QTest::newRow("found on PATH") << QStringLiteral("ls %1");
+    }
+
+    void directLineGivesWhatTheShellGave() {
+        QFETCH(QString, line);
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/stillwick-direct-XXXXXX"));
+        QVERIFY(dir.isValid());
+        using stillwick::testing::write_temp_file;
+        const QString tool = write_temp_file(
+            dir, QStringLiteral("tool"),
+            QStringLiteral("#!/bin/sh\nprintf 'out %s\\n' \"$@\"\necho 'err' >&2\nexit 3\n"));
+        const QString bare = write_temp_file(dir, QStringLiteral("bare-script"),
+                                             QStringLiteral("echo ran as a script; exit 5\n"));
+        write_temp_file(dir, QStringLiteral("not-executable"), QStringLiteral("#!/bin/sh\n"));
+        for (const QString &path : {tool, bare})
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
+        if (line.contains(QStringLiteral("%1")))
+            line = line.arg(dir.path());
+        QVERIFY2(direct_command(line), qPrintable(line));
+
+        ProcessRunner runner;
+        const CommandResult direct = runner.run(line);
+        const CommandResult shell =
+            ProcessRunner::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
+        QCOMPARE(direct.returncode, shell.returncode);
+        QCOMPARE(direct.out, shell.out);
+        QCOMPARE(direct.err, shell.err);
+        if (line.endsWith(QStringLiteral("2>/dev/null")))
+            QCOMPARE(direct.err, QString());
+    }
+
+    // The shell adds variables of its own (PWD, and SHLVL and _ where it is
+    // bash); everything else reaches a direct child as it reached the
+    // shell's.
+    void directChildGetsTheProgramsEnvironment() {
+        qputenv("STILLWICK_RUNNER_PROBE", "a b=c");
+        ProcessRunner runner;
+        const CommandResult direct = runner.run(QStringLiteral("env"));
+        const CommandResult shell = runner.run(QStringLiteral("env | cat"));
+        qunsetenv("STILLWICK_RUNNER_PROBE");
+        QVERIFY(direct_command(QStringLiteral("env")));
+        const auto own = [](const QString &out) {
+            QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString &v) {
+                return v.startsWith(QStringLiteral("PWD=")) ||
+                       v.startsWith(QStringLiteral("OLDPWD=")) ||
+                       v.startsWith(QStringLiteral("SHLVL=")) || v.startsWith(QStringLiteral("_="));
+            });
+            lines.sort();
+            return lines;
+        };
+        QVERIFY(direct.out.contains(QStringLiteral("STILLWICK_RUNNER_PROBE=a b=c\n")));
+        QCOMPARE(own(direct.out), own(shell.out));
+    }
+
+    void directChildGetsNullInputAndNoOtherDescriptor() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString input = stillwick::testing::write_temp_file(dir, QStringLiteral("input"),
+                                                                  QStringLiteral("hello\n"));
+        const int careless = ::fcntl(STDERR_FILENO, F_DUPFD, 200);
+        QVERIFY(careless >= 200);
+        CommandResult listed;
+        CommandResult read;
+        {
+            StdinFrom stdin_from(input);
+            QVERIFY(stdin_from.ok());
+            // ls holds the folder it lists open as one more descriptor.
+            listed = ProcessRunner().run(QStringLiteral("ls /dev/fd/"));
+            read = ProcessRunner().run(QStringLiteral("cat"));
+        }
+        ::close(careless);
+        QCOMPARE(listed.out, QStringLiteral("0\n1\n2\n3\n"));
+        QCOMPARE(read.returncode, 0);
+        QCOMPARE(read.out, QString());
+    }
+
+    // Each direct child leads a group of its own, which an ending signals.
+    void endingEndsADirectChild() {
+        ProcessRunner runner;
+        QVERIFY(direct_command(QStringLiteral("sleep 60")));
+        auto waiting = std::async(std::launch::async,
+                                  [&runner] { return runner.run(QStringLiteral("sleep 60")); });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (runner.terminate_running(),
+             waiting.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready),
+            10000);
+        QCOMPARE(waiting.get().returncode, -SIGTERM);
     }
 
     void adminPromptIsStartedByItsPathNeverFromPath() {

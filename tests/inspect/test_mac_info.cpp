@@ -15,16 +15,11 @@ namespace {
 const QString BUILD = QStringLiteral("sw_vers -buildVersion 2>/dev/null");
 const QString PRODUCT = QStringLiteral("sw_vers -productName 2>/dev/null");
 const QString MODEL = QStringLiteral("sysctl -n hw.model 2>/dev/null");
-const QString MODEL_NAME =
-    QStringLiteral("system_profiler SPHardwareDataType 2>/dev/null | grep 'Model Name'");
+const QString HARDWARE = QStringLiteral("system_profiler SPHardwareDataType 2>/dev/null");
 const QString CPU = QStringLiteral("sysctl -n machdep.cpu.brand_string 2>/dev/null");
 const QString MEMSIZE = QStringLiteral("sysctl -n hw.memsize 2>/dev/null");
-const QString SERIAL =
-    QStringLiteral("system_profiler SPHardwareDataType 2>/dev/null | grep 'Serial Number'");
 const QString BRIDGE = QStringLiteral("system_profiler SPiBridgeDataType 2>/dev/null");
-const QString DISK = QStringLiteral("df -h / 2>/dev/null | tail -1");
-const QString UUID =
-    QStringLiteral("system_profiler SPHardwareDataType 2>/dev/null | grep 'Hardware UUID'");
+const QString DISK = QStringLiteral("df -h / 2>/dev/null");
 
 CommandResult out(const QString &text, int status = 0) {
     return {status, text, {}};
@@ -132,13 +127,13 @@ private Q_SLOTS:
         compare_info(get_mac_info(runner, version), expected);
     }
 
-    void runs_its_ten_commands_once_each() {
+    // The hardware report, the heaviest tool, runs once for its three lines.
+    void runs_its_eight_commands_once_each() {
         FakeRunner runner;
         testing::prepare_machine(runner, QStringLiteral("intel-t2"));
         get_mac_info(runner, QStringLiteral("14.5"));
         QCOMPARE(testing::sorted(runner.calls()),
-                 testing::sorted({BUILD, PRODUCT, MODEL, MODEL_NAME, CPU, MEMSIZE, SERIAL, BRIDGE,
-                                  DISK, UUID}));
+                 testing::sorted({BUILD, PRODUCT, MODEL, HARDWARE, CPU, MEMSIZE, BRIDGE, DISK}));
     }
 
     void ram_data() {
@@ -193,39 +188,51 @@ private Q_SLOTS:
         QCOMPARE(get_mac_info(runner, QStringLiteral("14.5")).ram, ram);
     }
 
+    // `%1` in a report line stands for each of the three labels in turn.
     void report_lines_data() {
-        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("value");
-        QTest::newRow("one line") << QStringLiteral("      Model Name: Mac mini\n")
+        QTest::newRow("one line") << QStringLiteral("Hardware:\n\n      %1: Mac mini\n")
                                   << QStringLiteral("Mac mini");
         QTest::newRow("two lines: the second wins")
-            << QStringLiteral("      Model Name: MacBook Air\n      Model Name: Mac Studio\n")
+            << QStringLiteral("      %1: MacBook Air\n  Memory: 8 GB\n      %1: Mac Studio\n")
             << QStringLiteral("Mac Studio");
-        QTest::newRow("only blanks after the colon")
-            << QStringLiteral("Model Name:   \n") << QString();
-        QTest::newRow("blanks only") << QStringLiteral("  \n") << QString();
-        QTest::newRow("no colon") << QStringLiteral("  Mac Pro \n") << QStringLiteral("Mac Pro");
+        QTest::newRow("only blanks after the colon") << QStringLiteral("%1:   \n") << QString();
+        QTest::newRow("the label in a longer one")
+            << QStringLiteral("      %1 (system): C02X\n") << QStringLiteral("C02X");
+        QTest::newRow("a line without a label between them counts for nothing")
+            << QStringLiteral("  %1: A\n  Other: B\n") << QStringLiteral("A");
+        QTest::newRow("a later matching line without a colon joins the value")
+            << QStringLiteral("  %1: A\n  %1 B\n") << QStringLiteral("A\n  %1 B");
+        QTest::newRow("no colon") << QStringLiteral("  %1 Mac Pro \n")
+                                  << QStringLiteral("%1 Mac Pro");
+        QTest::newRow("no closing line feed")
+            << QStringLiteral("Hardware:\n  %1: Z") << QStringLiteral("Z");
+        QTest::newRow("colons inside the value")
+            << QStringLiteral("  %1: a:b: c\n") << QStringLiteral("c");
     }
 
-    // The three filtered hardware lines share one rule.
+    // The three lines taken from the one hardware report share one rule:
+    // what the lines `grep` would print from it, after their last colon.
     void report_lines() {
-        QFETCH(QString, output);
+        QFETCH(QString, report);
         QFETCH(QString, value);
-        FakeRunner runner;
-        runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
-        runner.answer(MODEL_NAME, out(output));
-        runner.answer(SERIAL, out(output));
-        runner.answer(UUID, out(output));
-        const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
-        QCOMPARE(info.model_name, value);
-        QCOMPARE(info.serial, value);
-        QCOMPARE(info.uuid, value);
+        const QStringList labels = {QStringLiteral("Model Name"), QStringLiteral("Serial Number"),
+                                    QStringLiteral("Hardware UUID")};
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            FakeRunner runner;
+            runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
+            runner.answer(HARDWARE, out(QStringLiteral("Memory: 8 GB\n") + report.arg(labels[i])));
+            const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
+            const QString read = i == 0 ? info.model_name : i == 1 ? info.serial : info.uuid;
+            QCOMPARE(read, value.contains(u'%') ? value.arg(labels[i]) : value);
+        }
     }
 
     void model_name_falls_back_to_model() {
         FakeRunner runner;
         runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
-        runner.answer(MODEL_NAME, out(QString(), 1));
+        runner.answer(HARDWARE, out(QString(), 1));
         QCOMPARE(get_mac_info(runner, QStringLiteral("14.5")).model_name,
                  QStringLiteral("Mac14,3"));
 
@@ -234,6 +241,20 @@ private Q_SLOTS:
         const MacInfo info = get_mac_info(bare, QStringLiteral("14.5"));
         QCOMPARE(info.model, QStringLiteral("Unknown"));
         QCOMPARE(info.model_name, QStringLiteral("Unknown"));
+    }
+
+    // A report without the lines, or whose labels differ in case, is no
+    // report of them.
+    void report_without_the_lines_falls_back() {
+        FakeRunner runner;
+        runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
+        runner.answer(HARDWARE, out(QStringLiteral("Hardware:\n\n      model name: Mac\n"
+                                                   "      Serial number: X\n"
+                                                   "      Hardware Uuid: Y\n")));
+        const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
+        QCOMPARE(info.model_name, QStringLiteral("Mac14,3"));
+        QCOMPARE(info.serial, QStringLiteral("Unknown"));
+        QCOMPARE(info.uuid, QStringLiteral("Unknown"));
     }
 
     void blank_values_fall_back() {
@@ -270,6 +291,21 @@ private Q_SLOTS:
         QTest::newRow("three fields") << QStringLiteral("/dev/disk1 460Gi 10Gi\n") << QStringList();
         QTest::newRow("empty") << QString() << QStringList();
         QTest::newRow("blanks only") << QStringLiteral("   \n") << QStringList();
+        // The report's last line only, as `tail -1` gives it.
+        QTest::newRow("heading and one line")
+            << QStringLiteral("Filesystem     Size   Used  Avail Capacity iused ifree %iused  "
+                              "Mounted on\n/dev/disk1s5s1  932Gi   15Gi  712Gi     3%  502k  "
+                              "4.3G    0%   /\n")
+            << QStringList{QStringLiteral("932Gi"), QStringLiteral("15Gi"),
+                           QStringLiteral("712Gi")};
+        QTest::newRow("last line without a line feed")
+            << QStringLiteral("Filesystem Size Used Avail\n/dev/disk2 1Ti 2Gi 3Gi")
+            << QStringList{QStringLiteral("1Ti"), QStringLiteral("2Gi"), QStringLiteral("3Gi")};
+        QTest::newRow("an empty last line hides the one before")
+            << QStringLiteral("Filesystem Size Used Avail\n/dev/disk2 1Ti 2Gi 3Gi\n\n")
+            << QStringList();
+        QTest::newRow("a short last line hides the one before")
+            << QStringLiteral("/dev/disk2 1Ti 2Gi 3Gi\n  /\n") << QStringList();
     }
 
     void disk() {
