@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ int main(int argc, char *argv[]) {
         .settings_record_path = stillwick::SETTINGS_RECORD,
         .os_product_version = stillwick::platform_product_version(),
         .clock = [] { return QDateTime::currentDateTime(); },
-        .uid = stillwick::current_user_id(),
+        .uid = stillwick::script_user_id(stillwick::current_user_id(), std::getenv("SUDO_UID")),
         .on_macos = stillwick::running_on_macos(),
         .before_output = stillwick::hold_if_ending,
         .keep_blocked_plist = stillwick::KEEP_BLOCKED_PLIST,

@@ -1,5 +1,7 @@
 #include "process_setup.h"
 
+#include <QByteArray>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -61,6 +63,21 @@ void end_children_on_signals(std::shared_ptr<ProcessRunner> runner) {
 void hold_if_ending() {
     while (ending)
         ::pause();
+}
+
+UserId script_user_id(UserId uid, const char *sudo_uid) {
+    if (uid != 0 || sudo_uid == nullptr)
+        return uid;
+    const QByteArray word(sudo_uid);
+    bool ok = false;
+    const uint value = word.toUInt(&ok);
+    // toUInt takes a sign or blanks; an id is digits alone. The highest
+    // value is (uid_t)-1, which names no user.
+    if (!ok || word.isEmpty() || word.size() > 10 ||
+        std::any_of(word.begin(), word.end(), [](char c) { return c < '0' || c > '9'; }) ||
+        value == static_cast<uint>(-1))
+        return uid;
+    return value;
 }
 
 } // namespace stillwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_runner.h"
+#include "shared_types.h"
 
 #include <memory>
 
@@ -19,6 +20,13 @@ void fill_closed_standard_descriptors();
 // is started: the signals are blocked in every thread and taken by one of
 // its own.
 void end_children_on_signals(std::shared_ptr<ProcessRunner> runner);
+
+// The user the printed scripts act for, given the id the program runs as
+// (`uid`) and the environment's SUDO_UID (null where unset). Under sudo the
+// program runs as root, and the user is the one who ran sudo, whom sudo
+// names in SUDO_UID; that word counts only when the program runs as root
+// and it is a plain decimal number. Otherwise the user is `uid` itself.
+UserId script_user_id(UserId uid, const char *sudo_uid);
 
 // Returns at once, unless one of those signals has come: then the children
 // have been ended and their results are not the Mac's answers, so it waits

@@ -143,8 +143,13 @@ MacState capture_mac_state(CommandRunner &runner, const QString &hosts_path, con
                                                   QStringLiteral(" >/dev/null 2>&1"))
                                                .returncode == 0);
     for (const QString &domain : PREFERENCE_DOMAINS) {
-        const CommandResult read =
-            runner.run(QStringLiteral("defaults read ") + domain + QStringLiteral(" 2>/dev/null"));
+        // A bare domain would be the reader's own: the user's are read by
+        // their file in the user's home, as the scripts' user steps write.
+        const QString path = domain.startsWith(u'/')
+                                 ? domain
+                                 : home + QStringLiteral("/Library/Preferences/") + domain;
+        const CommandResult read = runner.run(QStringLiteral("defaults read ") + quoted(path) +
+                                              QStringLiteral(" 2>/dev/null"));
         if (read.returncode == 0)
             state.preferences.insert(domain, read.out);
     }

@@ -134,6 +134,7 @@ while read -r tool mac_path; do
     printf '#!/bin/sh\nexec %s "$@"\n' "'$here/bin/$tool'" >"$root$mac_path"
     chmod 0755 "$root$mac_path"
 done <<'TOOLS'
+chmod /bin/chmod
 defaults /usr/bin/defaults
 df /bin/df
 dscacheutil /usr/bin/dscacheutil
@@ -144,6 +145,7 @@ osascript /usr/bin/osascript
 ping /sbin/ping
 profiles /usr/bin/profiles
 softwareupdate /usr/sbin/softwareupdate
+sudo /usr/bin/sudo
 sw_vers /usr/bin/sw_vers
 sysctl /usr/sbin/sysctl
 system_profiler /usr/sbin/system_profiler
@@ -164,8 +166,8 @@ for f in passwd group nsswitch.conf ld.so.cache ld.so.conf localtime; do
     [ -e "/etc/$f" ] && cp -L "/etc/$f" "$root/etc/$f"
 done
 # The Mac's user 501, whose name the window's scripts write in the log, in
-# place of any host user with that id.
-awk -F: '$3 != 501' /etc/passwd >"$root/etc/passwd"
+# place of any host user with that id; root's home is the Mac's.
+awk -F: -v OFS=: '$3 == 0 { $6 = "/var/root" } $3 != 501' /etc/passwd >"$root/etc/passwd"
 echo 'tester:*:501:20:Tester:/Users/tester:/bin/zsh' >>"$root/etc/passwd"
 for d in alternatives fonts ld.so.conf.d; do
     [ -d "/etc/$d" ] && bind_ro "/etc/$d" "/etc/$d"

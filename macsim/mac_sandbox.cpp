@@ -239,13 +239,16 @@ QStringList MacSandbox::update_caches() {
             QStringLiteral("/Library/Updates/index.plist"),
             QStringLiteral("/Library/Caches/com.apple.SoftwareUpdate"),
             QStringLiteral("/Library/Caches/com.apple.SoftwareUpdateNotificationManager.db"),
-            QStringLiteral("/Users/tester/Library/Caches/com.apple.SoftwareUpdate"),
             QStringLiteral("/var/folders/zz/zyxvpxvq6csfxvn_n0000000000000/C/"
                            "com.apple.SoftwareUpdate"),
             QStringLiteral("/var/folders/zz/zyxvpxvq6csfxvn_n0000000000000/T/"
                            "com.apple.softwareupdated.7Qa2"),
             QStringLiteral("/var/db/softwareupdate/SoftwareUpdateAttempt.plist"),
             QStringLiteral("/var/db/softwareupdate/journal.plist")};
+}
+
+QStringList MacSandbox::user_update_caches() {
+    return {QStringLiteral("/Users/tester/Library/Caches/com.apple.SoftwareUpdate")};
 }
 
 QStringList MacSandbox::other_caches() {

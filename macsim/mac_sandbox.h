@@ -79,8 +79,10 @@ public:
     static QString osascript();
 
     // The downloads and caches that the seeded Mac holds and a block deletes,
+    // those in the home of user 501, which the block deletes as that user,
     // and their neighbours that it must leave alone.
     static QStringList update_caches();
+    static QStringList user_update_caches();
     static QStringList other_caches();
 };
 

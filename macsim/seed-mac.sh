@@ -146,3 +146,9 @@ echo icons >"$root/Library/Caches/com.apple.iconservices.store/store.index"
 echo safari >"$user_home/Library/Caches/com.apple.Safari/Cache.db"
 echo safari >"$tmp_folder/C/com.apple.Safari/cache"
 echo notes >"$root/var/db/softwareupdate/notes.txt"
+
+# The home is its user's on a Mac. Only a sandbox made by the real root can
+# give files to user 501; in user mode everything stays the caller's.
+if [ "${STILLWICK_MAC_MODE:-}" = root ]; then
+    chown -R 501:20 "$user_home"
+fi

@@ -18,35 +18,64 @@ const QString TRIM_PROGRAM =
 
 QStringList build_log_function_lines() {
     const QString dir = quoted(LOG_DIR);
-    const QString file = quoted(LOG_FILE);
+    const QString name = LOG_FILE.section(u'/', -1);
     const QString owner = QStringLiteral("/usr/sbin/chown 0:0 "); // root:wheel
+    // A subshell, so that it can work inside the folder itself: a folder
+    // that replaces ours by name later does not take the writes.
     return {
-        QStringLiteral("log_change() {"),
-        QStringLiteral("    if [ -L %1 ] || [ -L %2 ]; then return 1; fi").arg(dir, file),
-        QStringLiteral("    /bin/mkdir -p %1 && %2%1 && /bin/chmod 0755 %1 || return 1")
-            .arg(dir, owner),
+        QStringLiteral("log_change() ("),
+        QStringLiteral("    if ! { trusted_folder %1 && cd -P %1 && [ \"$(pwd -P)\" = %1 ] && "
+                       "root_folder .; }; then")
+            .arg(dir),
+        QStringLiteral("        echo %1 >&2").arg(quoted(log_folder_untrusted_sentence())),
+        QStringLiteral("        exit 1"),
+        QStringLiteral("    fi"),
         // macOS's date has no %:z; the colon goes in by hand.
-        QStringLiteral("    log_time=$(/bin/date '+%Y-%m-%dT%H:%M:%S%z') || return 1"),
+        QStringLiteral("    log_time=$(/bin/date '+%Y-%m-%dT%H:%M:%S%z') || exit 1"),
         QStringLiteral("    log_time=${log_time%??}:${log_time#\"${log_time%??}\"}"),
         QStringLiteral("    log_event=$(printf '%s' \"$2\" | /usr/bin/tr '\\t\\r\\n' '   ')"),
-        QStringLiteral(
-            "    printf '%s %s %s\\n' \"$log_time\" \"$1\" \"$log_event\" >>%1 || return 1")
-            .arg(file),
-        QStringLiteral("    %2%1 && /bin/chmod 0644 %1 || return 1").arg(file, owner),
+        // A file root did not make alone (a link, a second name of another
+        // file, one that others may write) is kept aside, never written.
+        QStringLiteral("    log_note=''"),
+        QStringLiteral("    if { [ -e %1 ] || [ -L %1 ]; } && ! trusted_file %1; then").arg(name),
+        QStringLiteral("        log_aside=$(set_aside %1) || exit 1").arg(name),
+        QStringLiteral("        log_note=\"untrusted log replaced, the file found moved to "
+                       "%1/$log_aside/%2\"")
+            .arg(LOG_DIR, name),
+        QStringLiteral("    fi"),
+        QStringLiteral("    if [ ! -e %1 ]; then").arg(name),
+        QStringLiteral("        log_new=$(/usr/bin/mktemp .%1.XXXXXX) || exit 1").arg(name),
+        QStringLiteral("        if ! { %2\"$log_new\" && /bin/chmod 0644 \"$log_new\" && "
+                       "/bin/mv -f \"$log_new\" %1; }; then")
+            .arg(name, owner),
+        QStringLiteral("            /bin/rm -f \"$log_new\""),
+        QStringLiteral("            exit 1"),
+        QStringLiteral("        fi"),
+        QStringLiteral("    fi"),
+        QStringLiteral("    { [ -z \"$log_note\" ] || printf '%s %s %s\\n' \"$log_time\" \"$1\" "
+                       "\"$log_note\"; printf '%s %s %s\\n' \"$log_time\" \"$1\" "
+                       "\"$log_event\"; } >>%1 || exit 1")
+            .arg(name),
+        QStringLiteral("    %2%1 && /bin/chmod 0644 %1 || exit 1").arg(name, owner),
         // BSD wc pads the count with blanks.
-        QStringLiteral("    log_size=$(/usr/bin/wc -c <%1 | /usr/bin/tr -d ' ') || return 1")
-            .arg(file),
-        QStringLiteral("    [ \"$log_size\" -le %1 ] && return 0").arg(LOG_LIMIT_BYTES),
-        QStringLiteral("    log_kept=$(/usr/bin/mktemp %1/.Stillwick.log.XXXXXX) || return 1")
-            .arg(dir),
+        QStringLiteral("    log_size=$(/usr/bin/wc -c <%1 | /usr/bin/tr -d ' ') || exit 1")
+            .arg(name),
+        QStringLiteral("    [ \"$log_size\" -le %1 ] && exit 0").arg(LOG_LIMIT_BYTES),
+        QStringLiteral("    log_kept=$(/usr/bin/mktemp .%1.XXXXXX) || exit 1").arg(name),
         QStringLiteral("    if LC_ALL=C /usr/bin/awk -v keep=%1 %2 %3 >\"$log_kept\" && "
                        "/bin/chmod 0644 \"$log_kept\" && /bin/mv -f \"$log_kept\" %3; then "
-                       "return 0; fi")
-            .arg(QString::number(LOG_KEEP_BYTES), TRIM_PROGRAM, file),
+                       "exit 0; fi")
+            .arg(QString::number(LOG_KEEP_BYTES), TRIM_PROGRAM, name),
         QStringLiteral("    /bin/rm -f \"$log_kept\""),
-        QStringLiteral("    return 1"),
-        QStringLiteral("}"),
+        QStringLiteral("    exit 1"),
+        QStringLiteral(")"),
     };
+}
+
+QString log_folder_untrusted_sentence() {
+    return QStringLiteral("The log folder ") + LOG_DIR +
+           QStringLiteral(" is not a folder that only root can change and could not be made one, "
+                          "so this change was not logged.");
 }
 
 QString build_window_actor_line(UserId uid) {

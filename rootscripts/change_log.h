@@ -27,6 +27,9 @@ namespace stillwick {
 //     keep-blocked: could not be installed
 //     keep-blocked: removed
 //     keep-blocked: could not be removed
+//   and before any of them, where the file at the log's name was not one
+//   that root alone made (see build_log_function_lines):
+//     untrusted log replaced, the file found moved to <folder>/<file>
 //   and from the guard's runs:
 //     drift: <Key> was <old>, set to <new>
 //         <old> as `defaults read` prints it (on one line), or "not set"
@@ -51,12 +54,21 @@ inline constexpr int LOG_KEEP_BYTES = 192 * 1024;
 inline const QString LOG_ACTOR_GUARD = QStringLiteral("keep-blocked");
 
 // Shell lines that define `log_change ACTOR EVENT`, which appends one line
-// to the log: its folder and file made root:wheel 0755 and 0644 on every
-// call, the file trimmed as above. It writes nothing through a symbolic
-// link, since the folder it lives in may be writable by admin users who are
-// not root. It returns non-zero when the line could not be written; callers
-// carry on, since the change it records has already happened.
+// to the log, the file trimmed as above. /Library/Logs is writable by admin
+// users, so anything may stand at the folder's and the file's names before
+// the first line: the folder is made one that only root can change on every
+// call (trusted_folder.h), or nothing is written and the sentence below goes
+// to the error stream; a file at the log's name that root alone did not make
+// is moved aside, unread, and the log starts afresh with a line that says
+// so. A new log is made under a temporary name and renamed into place. It
+// returns non-zero when the line could not be written; callers carry on,
+// since the change it records has already happened. It needs the functions
+// of build_trust_function_lines defined before it.
 QStringList build_log_function_lines();
+
+// What log_change says where the log's folder cannot be trusted. It stands
+// inside single quotes in the scripts, so it holds no quote of either kind.
+QString log_folder_untrusted_sentence();
 
 // The shell line that sets `actor` to "window:" and the short name of user
 // `uid`, or its number where no plain short name is found.

@@ -4,6 +4,7 @@
 #include "hosts_shell.h"
 #include "shell_words.h"
 #include "system_paths.h"
+#include "trusted_folder.h"
 
 namespace stillwick {
 namespace {
@@ -190,8 +191,8 @@ QList<BlockedSetting> guarded_settings() {
 
 QString build_keep_blocked_script() {
     QStringList lines = guard_head();
-    lines << build_log_function_lines() << QString() << guard_managed_check() << guard_hosts_step()
-          << guard_settings_check();
+    lines << build_trust_function_lines() << build_log_function_lines() << QString()
+          << guard_managed_check() << guard_hosts_step() << guard_settings_check();
     return lines.join(u'\n') + u'\n';
 }
 
@@ -245,9 +246,8 @@ QStringList build_keep_blocked_install_lines() {
     QStringList lines = removal_functions();
     lines
         << QStringLiteral("keep_blocked_install() {")
-        << QStringLiteral("    [ ! -L %1 ] && /bin/mkdir -p %1 && /usr/sbin/chown 0:0 %1 && "
-                          "/bin/chmod 0755 %1 || return 1")
-               .arg(quoted(SUPPORT_DIR))
+        // launchd runs what lies in it as root.
+        << QStringLiteral("    trusted_folder %1 || return 1").arg(quoted(SUPPORT_DIR))
         << write_file_lines(KEEP_BLOCKED_SCRIPT, QStringLiteral("0755"),
                             build_keep_blocked_script(), SCRIPT_END)
         << write_file_lines(KEEP_BLOCKED_PLIST, QStringLiteral("0644"), build_keep_blocked_plist(),

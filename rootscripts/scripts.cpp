@@ -6,6 +6,8 @@
 #include "keep_blocked.h"
 #include "settings_record.h"
 #include "shell_words.h"
+#include "trusted_folder.h"
+#include "user_steps.h"
 
 #include <QStringList>
 
@@ -43,6 +45,7 @@ QString build_block_script(const QString &timestamp, UserId uid, bool keep_block
     const QString backup = quoted(HOSTS_BACKUP);
     QStringList lines;
     lines << QStringLiteral("if [ ! -f %1 ]; then cp -p %2 %1; fi").arg(backup, hosts);
+    lines << build_trust_function_lines();
     // A file that cannot be read prints no state: it may hold a section, so
     // the settings may be the block's already, and nothing is recorded.
     lines << build_settings_record_lines(
@@ -71,15 +74,20 @@ QString build_block_script(const QString &timestamp, UserId uid, bool keep_block
           << QStringLiteral("defaults write %1 CatalogURL -string ").arg(SU_PREFS) +
                  quoted(LOOPBACK_CATALOG_URL)
           << QStringLiteral("rm -rf /Library/Updates/*") + QUIET
-          << QStringLiteral("rm -rf /var/folders/*/*/*/com.apple.SoftwareUpdate*") + QUIET
-          << QStringLiteral("rm -rf /var/folders/*/*/*/com.apple.softwareupdated*") + QUIET
+          // Each user owns a folder on the way down: found without
+          // following links and removed from the folder it was found in,
+          // nothing outside /var/folders can be reached through one.
+          << QStringLiteral("/usr/bin/find /var/folders -mindepth 4 -maxdepth 4 -name "
+                            "'com.apple.SoftwareUpdate*' -execdir /bin/rm -rf {} +") +
+                 QUIET
+          << QStringLiteral("/usr/bin/find /var/folders -mindepth 4 -maxdepth 4 -name "
+                            "'com.apple.softwareupdated*' -execdir /bin/rm -rf {} +") +
+                 QUIET
           << QStringLiteral("rm -f /var/db/softwareupdate/SoftwareUpdateAttempt.plist") + QUIET
           << QStringLiteral("rm -rf /Library/Caches/com.apple.SoftwareUpdate*") + QUIET
-          << QStringLiteral("rm -rf ~/Library/Caches/com.apple.SoftwareUpdate*") + QUIET
+          << build_user_cache_lines(uid)
           << QStringLiteral("rm -rf /var/db/softwareupdate/*.plist") + QUIET
-          << QStringLiteral("defaults write com.apple.systempreferences AttentionPrefBundleIDs 0") +
-                 QUIET
-          << QStringLiteral("defaults delete com.apple.preferences.softwareupdate") + QUIET
+          << build_user_preference_lines(uid)
           << QStringLiteral("softwareupdate --reset-ignored") + QUIET
           << QStringLiteral("softwareupdate --ignore 'macOS Sequoia'") + QUIET
           << QStringLiteral("killall softwareupdated") + QUIET
@@ -102,8 +110,8 @@ QString build_block_script(const QString &timestamp, UserId uid, bool keep_block
 QString build_unblock_script(UserId uid) {
     QStringList lines;
     // The guard goes first, so that it cannot block again what follows.
-    lines << build_window_actor_line(uid) << build_log_function_lines()
-          << build_keep_blocked_removal_lines();
+    lines << build_window_actor_line(uid) << build_trust_function_lines()
+          << build_log_function_lines() << build_keep_blocked_removal_lines();
     lines << build_hosts_removal_lines() << QStringLiteral("dscacheutil -flushcache")
           << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
     for (const char *daemon : {"com.apple.softwareupdated", "com.apple.mobileassetd"}) {

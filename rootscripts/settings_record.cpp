@@ -65,55 +65,96 @@ QString settings_record_damaged_sentence(const QString &record) {
            QStringLiteral(".damaged; check the settings in System Settings under Software Update.");
 }
 
+QString settings_not_recorded_sentence(const QString &folder) {
+    return QStringLiteral("The folder ") + folder +
+           QStringLiteral(" is not one that only root can change and could not be made one, so "
+                          "your update settings from before the block were not recorded there; "
+                          "Unblock will switch automatic updates back on instead of restoring "
+                          "them.");
+}
+
+QString settings_folder_untrusted_sentence(const QString &folder) {
+    return QStringLiteral("The folder ") + folder +
+           QStringLiteral(" is not one that only root can change and could not be made one, so "
+                          "the record of your update settings in it was not used and Unblock "
+                          "switched automatic updates back on; check the settings in System "
+                          "Settings under Software Update.");
+}
+
 QStringList build_settings_record_lines(const QString &no_section_test,
                                         const SettingsRecordPaths &paths) {
     const QString record = quoted(paths.record);
     const QString folder = quoted(paths.support_dir);
     const QString prefs = paths.prefs;
-    const QString to = quoted(domain_of(paths.record));
+    // Written under a new folder of its own beside the record, since
+    // `defaults` adds ".plist" to whatever name it is given, then renamed
+    // into place with its owner and mode.
+    const QString temp_domain =
+        QStringLiteral("\"$sw_new\"/") + domain_of(paths.record.section(u'/', -1));
+    const QString temp_file = temp_domain + QStringLiteral(".plist");
     // A key that is not set is recorded as an empty array, a type none of
     // these settings has, so that the record names all seven keys and a
     // missing one shows it incomplete. A key of a type the lines cannot
     // write back gets no entry, and unblock then trusts no part of it.
     QStringList lines = {
-        QStringLiteral("if [ ! -e %1 ] && %2; then").arg(record, no_section_test),
-        // Only the folder it makes itself gets its owner and mode; the
-        // numeric ids are root and wheel on macOS.
-        QStringLiteral("    if mkdir -m 755 %1 2>/dev/null; then chown 0:0 %1 2>/dev/null; fi")
-            .arg(folder),
-        QStringLiteral("    for sw_k in %1; do").arg(key_list()),
+        QStringLiteral("if trusted_folder %1; then").arg(folder),
+        // A record that root alone did not make counts as none, and the
+        // settings are recorded afresh where a first block records them.
+        QStringLiteral("    if { [ -e %1 ] || [ -L %1 ]; } && ! trusted_file %1; then "
+                       "set_aside %1 >/dev/null || true; fi")
+            .arg(record),
+        QStringLiteral("    if [ ! -e %1 ] && [ ! -L %1 ] && %2 && "
+                       "sw_new=$(mktemp -d %3/.settings.XXXXXX); then")
+            .arg(record, no_section_test, folder),
+        QStringLiteral("        for sw_k in %1; do").arg(key_list()),
     };
-    lines << copy_key_lines(prefs, to, read_type(prefs),
-                            QStringLiteral("defaults write %1 \"$sw_k\" -array").arg(to),
-                            QStringLiteral(":"), QStringLiteral("        "));
-    lines << QStringLiteral("    done")
-          << QStringLiteral("    chown 0:0 %1 2>/dev/null; chmod 644 %1 2>/dev/null").arg(record)
-          << QStringLiteral("fi");
+    lines << copy_key_lines(prefs, temp_domain, read_type(prefs),
+                            QStringLiteral("defaults write %1 \"$sw_k\" -array").arg(temp_domain),
+                            QStringLiteral(":"), QStringLiteral("            "));
+    lines << QStringLiteral("        done")
+          << QStringLiteral("        chown 0:0 %1 && chmod 644 %1 && mv -f %1 %2")
+                 .arg(temp_file, record)
+          << QStringLiteral("        rm -rf \"$sw_new\"") << QStringLiteral("    fi")
+          << QStringLiteral("else")
+          << QStringLiteral("    sw_note=%1")
+                 .arg(quoted(settings_not_recorded_sentence(paths.support_dir)))
+          << QStringLiteral("    echo \"$sw_note\" >&2; echo \"$sw_note\"") << QStringLiteral("fi");
     return lines;
 }
 
 QStringList build_settings_restore_lines(const SettingsRecordPaths &paths) {
     const QString record = quoted(paths.record);
+    const QString folder = quoted(paths.support_dir);
     const QString from = quoted(domain_of(paths.record));
     const QString prefs = paths.prefs;
+    const QString damaged = quoted(paths.record + QStringLiteral(".damaged"));
     const QString sentence = quoted(settings_record_damaged_sentence(paths.record));
     QStringList lines = {
         QStringLiteral("sw_restored=0"),
-        QStringLiteral("if [ -e %1 ]; then").arg(record),
+        QStringLiteral("if { [ -e %1 ] || [ -L %1 ]; } && ! trusted_folder %1; then").arg(folder),
+        // Nothing in a folder that others may change is read as root.
+        QStringLiteral("    sw_note=%1")
+            .arg(quoted(settings_folder_untrusted_sentence(paths.support_dir))),
+        QStringLiteral("    echo \"$sw_note\" >&2; echo \"$sw_note\""),
+        QStringLiteral("elif [ -e %1 ] || [ -L %1 ]; then").arg(record),
         // Every key first: a record that cannot be read, misses a key or
-        // holds a type these lines never write is not trusted in any part.
-        // The types are kept, in key order, as the positional parameters.
-        QStringLiteral("    sw_ok=1"),
+        // holds a type these lines never write is not trusted in any part,
+        // nor is one that root alone did not make. The types are kept, in
+        // key order, as the positional parameters.
+        QStringLiteral("    sw_ok=0"),
         QStringLiteral("    set --"),
-        QStringLiteral("    for sw_k in %1; do").arg(key_list()),
-        QStringLiteral("        sw_t=") + read_type(from),
-        QStringLiteral("        case $sw_t in"),
-        QStringLiteral("            'Type is boolean' | 'Type is integer' | 'Type is float' | "
+        QStringLiteral("    if trusted_file %1; then").arg(record),
+        QStringLiteral("        sw_ok=1"),
+        QStringLiteral("        for sw_k in %1; do").arg(key_list()),
+        QStringLiteral("            sw_t=") + read_type(from),
+        QStringLiteral("            case $sw_t in"),
+        QStringLiteral("                'Type is boolean' | 'Type is integer' | 'Type is float' | "
                        "'Type is string' | 'Type is array') ;;"),
-        QStringLiteral("            *) sw_ok=0 ;;"),
-        QStringLiteral("        esac"),
-        QStringLiteral("        set -- \"$@\" \"$sw_t\""),
-        QStringLiteral("    done"),
+        QStringLiteral("                *) sw_ok=0 ;;"),
+        QStringLiteral("            esac"),
+        QStringLiteral("            set -- \"$@\" \"$sw_t\""),
+        QStringLiteral("        done"),
+        QStringLiteral("    fi"),
         QStringLiteral("    if [ $sw_ok = 1 ]; then"),
         QStringLiteral("        for sw_k in %1; do").arg(key_list()),
     };
@@ -127,8 +168,9 @@ QStringList build_settings_restore_lines(const SettingsRecordPaths &paths) {
           // of the record before the file goes.
           << QStringLiteral("        defaults delete %1 2>/dev/null; rm -f %2").arg(from, record)
           << QStringLiteral("    else")
-          << QStringLiteral("        mv -f %1 %2")
-                 .arg(record, quoted(paths.record + QStringLiteral(".damaged")))
+          // Whatever stood at the name before goes: mv would move into a
+          // folder, or through a link to one, found there.
+          << QStringLiteral("        rm -rf %2; mv -f %1 %2").arg(record, damaged)
           // do shell script drops the error stream of a script that
           // succeeds, so the sentence goes to the output as well.
           << QStringLiteral("        sw_note=%1").arg(sentence)
@@ -141,7 +183,7 @@ QStringList build_settings_restore_lines(const SettingsRecordPaths &paths) {
         lines << QStringLiteral("    defaults delete %1 %2 2>/dev/null || true").arg(prefs, key);
     lines << QStringLiteral("fi")
           // The folder may hold the guard's files too: it goes only empty.
-          << QStringLiteral("rmdir %1 2>/dev/null || true").arg(quoted(paths.support_dir));
+          << QStringLiteral("rmdir %1 2>/dev/null || true").arg(folder);
     return lines;
 }
 

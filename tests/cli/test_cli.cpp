@@ -5,6 +5,7 @@
 #include "mac_fixtures.h"
 #include "output.h"
 #include "probes.h"
+#include "process_setup.h"
 #include "temp_file.h"
 
 #include <QDir>
@@ -93,6 +94,31 @@ class CliTest : public QObject {
     }
 
 private Q_SLOTS:
+    // Under sudo the scripts are for the user who ran sudo; nothing else
+    // in the environment can make them another user's.
+    void scriptUserId_data() {
+        QTest::addColumn<uint>("uid");
+        QTest::addColumn<QByteArray>("sudo_uid"); // "-" for unset
+        QTest::addColumn<uint>("expected");
+        QTest::newRow("a user, no sudo") << 501u << QByteArray("-") << 501u;
+        QTest::newRow("root under sudo") << 0u << QByteArray("502") << 502u;
+        QTest::newRow("root, no sudo") << 0u << QByteArray("-") << 0u;
+        QTest::newRow("sudo from root") << 0u << QByteArray("0") << 0u;
+        QTest::newRow("a user with the word set") << 501u << QByteArray("0") << 501u;
+        QTest::newRow("empty") << 0u << QByteArray("") << 0u;
+        QTest::newRow("signed") << 0u << QByteArray("+502") << 0u;
+        QTest::newRow("blank") << 0u << QByteArray(" 502") << 0u;
+        QTest::newRow("not a number") << 0u << QByteArray("tester") << 0u;
+        QTest::newRow("too large") << 0u << QByteArray("4294967296") << 0u;
+        QTest::newRow("no one") << 0u << QByteArray("4294967295") << 0u;
+    }
+    void scriptUserId() {
+        QFETCH(uint, uid);
+        QFETCH(QByteArray, sudo_uid);
+        QFETCH(uint, expected);
+        QCOMPARE(script_user_id(uid, sudo_uid == "-" ? nullptr : sudo_uid.constData()), expected);
+    }
+
     void initTestCase() {
         QVERIFY(dir_.isValid());
         blocked_hosts_ = write_file(QStringLiteral("hosts-blocked"), testing::mac_hosts_text(true));

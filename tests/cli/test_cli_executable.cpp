@@ -46,6 +46,8 @@ class CliExecutableTest : public QObject {
         env.insert(QStringLiteral("PATH"),
                    tools.path() + u':' +
                        env.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
+        // Tests run under sudo must not read as a user's run under sudo.
+        env.remove(QStringLiteral("SUDO_UID"));
         QProcess process;
         process.setProcessEnvironment(env);
         if (setup)
@@ -231,6 +233,23 @@ private Q_SLOTS:
             QDateTime::fromString(stamp.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QVERIFY(when >= before.addMSecs(-before.time().msec()) && when <= after);
         QCOMPARE(block.out, build_block_script(stamp.captured(1), uid).trimmed() + u'\n');
+    }
+
+    // `sudo stillwick-cli script …` runs as root; the scripts are then the
+    // user's who ran sudo. Run by anyone else, the word changes nothing.
+    void scripts_under_sudo_are_for_the_user_who_ran_it() {
+        const UserId uid = static_cast<UserId>(::getuid());
+        const UserId expected = uid == 0 ? 502 : uid;
+        const Outcome unblock =
+            launch(QStringLiteral("all-fail"),
+                   {QStringLiteral("script"), QStringLiteral("unblock")}, [](QProcess &process) {
+                       QProcessEnvironment env = process.processEnvironment();
+                       env.insert(QStringLiteral("SUDO_UID"), QStringLiteral("502"));
+                       process.setProcessEnvironment(env);
+                   });
+        QCOMPARE(unblock.status, 0);
+        QCOMPARE(unblock.out, build_unblock_script(expected).trimmed() + u'\n');
+        QVERIFY(unblock.out.contains(QStringLiteral("gui/%1/").arg(expected)));
     }
 
     // Output that cannot be written is a failure, said on stderr.

@@ -99,13 +99,23 @@ private Q_SLOTS:
             QStringLiteral("\n-    AutomaticCheckEnabled = 1;\n"),
             QStringLiteral("\n+    AutomaticCheckEnabled = 0;\n"),
             QStringLiteral("\n+    CatalogURL = \"https://127.0.0.1\";\n"),
-            QStringLiteral("  com.apple.preferences.softwareupdate: deleted\n"),
             QStringLiteral("  /Library/Updates/062-01234\n"),
-            QStringLiteral("  /Users/tester/Library/Caches/com.apple.SoftwareUpdate\n"),
         };
         for (const QString &part : expected)
             QVERIFY2(summary.contains(part),
                      qPrintable(part + QStringLiteral("\nnot in:\n") + summary));
+        // The user's own domain and caches change only as user 501, whom a
+        // sandbox made without root cannot hold: there root's script must
+        // leave them as they were rather than change them as root.
+        const QStringList users = {
+            QStringLiteral("  com.apple.preferences.softwareupdate: deleted\n"),
+            QStringLiteral("  /Users/tester/Library/Caches/com.apple.SoftwareUpdate\n"),
+        };
+        if (!MacSandbox::real_root())
+            qInfo("user mode: user 501 cannot exist, so the user's own steps must change nothing");
+        for (const QString &part : users)
+            QVERIFY2(summary.contains(part) == MacSandbox::real_root(),
+                     qPrintable(part + QStringLiteral("\nin:\n") + summary));
         // A neighbour of the caches stays, so it is not listed.
         QVERIFY2(!summary.contains(QStringLiteral("com.apple.Safari")), qPrintable(summary));
     }

@@ -7,6 +7,7 @@
 #include "scripts.h"
 #include "settings_record.h"
 #include "temp_file.h"
+#include "trusted_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,16 +77,25 @@ QStringList block_501_after_hosts() {
         QStringLiteral("defaults write /Library/Preferences/com.apple.SoftwareUpdate CatalogURL "
                        "-string 'https://127.0.0.1'"),
         QStringLiteral("rm -rf /Library/Updates/* 2>/dev/null || true"),
-        QStringLiteral("rm -rf /var/folders/*/*/*/com.apple.SoftwareUpdate* 2>/dev/null || true"),
-        QStringLiteral("rm -rf /var/folders/*/*/*/com.apple.softwareupdated* 2>/dev/null || true"),
+        QStringLiteral("/usr/bin/find /var/folders -mindepth 4 -maxdepth 4 -name "
+                       "'com.apple.SoftwareUpdate*' -execdir /bin/rm -rf {} + 2>/dev/null || true"),
+        QStringLiteral(
+            "/usr/bin/find /var/folders -mindepth 4 -maxdepth 4 -name "
+            "'com.apple.softwareupdated*' -execdir /bin/rm -rf {} + 2>/dev/null || true"),
         QStringLiteral(
             "rm -f /var/db/softwareupdate/SoftwareUpdateAttempt.plist 2>/dev/null || true"),
         QStringLiteral("rm -rf /Library/Caches/com.apple.SoftwareUpdate* 2>/dev/null || true"),
-        QStringLiteral("rm -rf ~/Library/Caches/com.apple.SoftwareUpdate* 2>/dev/null || true"),
+        QStringLiteral("user_home=$(/usr/bin/dscacheutil -q user -a uid 501 2>/dev/null | "
+                       "/usr/bin/awk 'sub(/^dir: /, \"\") { print; exit }')"),
+        QStringLiteral(
+            "if [ -n \"$user_home\" ]; then launchctl asuser 501 /usr/bin/sudo -u '#501' "
+            "/bin/sh -c 'rm -rf \"$1\"/Library/Caches/com.apple.SoftwareUpdate*' sh "
+            "\"$user_home\" 2>/dev/null || true; fi"),
         QStringLiteral("rm -rf /var/db/softwareupdate/*.plist 2>/dev/null || true"),
-        QStringLiteral("defaults write com.apple.systempreferences AttentionPrefBundleIDs 0 "
-                       "2>/dev/null || true"),
-        QStringLiteral("defaults delete com.apple.preferences.softwareupdate 2>/dev/null || true"),
+        QStringLiteral("launchctl asuser 501 /usr/bin/sudo -u '#501' /usr/bin/defaults write "
+                       "com.apple.systempreferences AttentionPrefBundleIDs 0 2>/dev/null || true"),
+        QStringLiteral("launchctl asuser 501 /usr/bin/sudo -u '#501' /usr/bin/defaults delete "
+                       "com.apple.preferences.softwareupdate 2>/dev/null || true"),
         QStringLiteral("softwareupdate --reset-ignored 2>/dev/null || true"),
         QStringLiteral("softwareupdate --ignore 'macOS Sequoia' 2>/dev/null || true"),
         QStringLiteral("killall softwareupdated 2>/dev/null || true"),
@@ -122,12 +132,14 @@ QStringList unblock_501_after_hosts() {
            };
 }
 
-// Who asked, and the log's writer: the lines before the guard's.
-QStringList actor_and_log_501() {
+// Who asked, and the log's writer: the lines before the guard's. The block
+// defines the tests of what root may trust before it records the settings,
+// the unblock before the log's writer.
+QStringList actor_and_log_501(bool with_trust = false) {
     return QStringList{QStringLiteral("actor=$(/usr/bin/id -un 501 2>/dev/null); case $actor in "
                                       "'' | *[!A-Za-z0-9._-]*) actor=501 ;; esac; "
                                       "actor=window:$actor")} +
-           build_log_function_lines();
+           (with_trust ? build_trust_function_lines() : QStringList{}) + build_log_function_lines();
 }
 
 // The scripts' last lines: the hosts file's outcome, the guard's failure
@@ -204,14 +216,16 @@ private:
     static QString block_hosts_part() {
         const QStringList lines = build_block_script(TIME).split(u'\n');
         const qsizetype n = build_hosts_update_lines(quoted_time_word(TIME)).size();
-        return (lines.mid(1 + record_lines().size(), n) + without_log(lines)).join(u'\n');
+        const qsizetype at = 1 + build_trust_function_lines().size() + record_lines().size();
+        return (lines.mid(at, n) + without_log(lines)).join(u'\n');
     }
 
     // The unblock's hosts lines and its last line, as one text.
     static QString unblock_hosts_part() {
         const QStringList lines = build_unblock_script().split(u'\n');
         const qsizetype n = build_hosts_removal_lines().size();
-        const qsizetype at = actor_and_log_501().size() + build_keep_blocked_removal_lines().size();
+        const qsizetype at =
+            actor_and_log_501(true).size() + build_keep_blocked_removal_lines().size();
         return (lines.mid(at, n) + without_log(lines)).join(u'\n');
     }
 
@@ -234,7 +248,7 @@ private Q_SLOTS:
         const QString block = script.chopped(tail.size() + 1);
         const QStringList hosts = build_hosts_update_lines(QStringLiteral("'2025-03-03 09:07:05'"));
         const QStringList lines = block.split(u'\n');
-        const QStringList record = record_lines();
+        const QStringList record = build_trust_function_lines() + record_lines();
         QCOMPARE(lines.first(), BACKUP_LINE);
         QCOMPARE(lines.mid(1, record.size()), record);
         QCOMPARE(lines.mid(1 + record.size(), hosts.size()), hosts);
@@ -259,7 +273,7 @@ private Q_SLOTS:
         const QStringList hosts = build_hosts_removal_lines();
         const QStringList lines = script.split(u'\n');
         // The guard goes before anything else is undone.
-        const QStringList head = actor_and_log_501() + build_keep_blocked_removal_lines();
+        const QStringList head = actor_and_log_501(true) + build_keep_blocked_removal_lines();
         QCOMPARE(lines.mid(0, head.size()), head);
         QCOMPARE(lines.mid(head.size(), hosts.size()), hosts);
         QCOMPARE(lines.mid(head.size() + hosts.size()),
@@ -297,6 +311,22 @@ private Q_SLOTS:
         QCOMPARE(unblock.count(QStringLiteral("gui/502/com.apple.SoftwareUpdate")), 2);
         QCOMPARE(build_block_script(TIME, 502).split(u'\n').size(),
                  build_block_script(TIME, 501).split(u'\n').size());
+        // The user's own steps act as that user, never as root.
+        QCOMPARE(block.count(QStringLiteral("launchctl asuser 502 /usr/bin/sudo -u '#502' ")), 3);
+        QVERIFY(block.contains(QStringLiteral("dscacheutil -q user -a uid 502 ")));
+        QVERIFY(!block.contains(QStringLiteral("asuser 501")));
+    }
+
+    // Root is no user with a session of its own: its script holds no step
+    // of a user's, and nothing names root's home or preferences instead.
+    void rootsScriptsLeaveTheUsersStepsOut() {
+        const QString block = build_block_script(TIME, 0);
+        for (const QString &gone : {QStringLiteral("asuser"), QStringLiteral("/usr/bin/sudo"),
+                                    QStringLiteral("user_home"), QStringLiteral("~"),
+                                    QStringLiteral("com.apple.systempreferences"),
+                                    QStringLiteral("com.apple.preferences.softwareupdate")})
+            QVERIFY2(!block.contains(gone), qPrintable(gone));
+        QCOMPARE(block.split(u'\n').size(), build_block_script(TIME, 501).split(u'\n').size() - 4);
     }
 
     void doBlockReadsTheClockOnceAndRunsTheTrimmedScript() {

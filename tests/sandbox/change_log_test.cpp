@@ -5,10 +5,12 @@
 #include "change_log.h"
 #include "mac_sandbox.h"
 #include "system_paths.h"
+#include "trusted_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -21,8 +23,8 @@ namespace {
 CommandResult log_change(const QString &actor, const QString &event,
                          const QString &env = QString()) {
     const QString call = QStringLiteral("log_change '%1' '%2'").arg(actor, event);
-    return MacSandbox::sh(build_log_function_lines().join(u'\n') + u'\n' +
-                          (env.isEmpty() ? call : env + u' ' + call));
+    return MacSandbox::sh((build_trust_function_lines() + build_log_function_lines()).join(u'\n') +
+                          u'\n' + (env.isEmpty() ? call : env + u' ' + call));
 }
 
 QString owner_and_mode(const QString &path) {
@@ -134,30 +136,69 @@ private Q_SLOTS:
     }
 
     // The folder may be writable by admin users who are not root: a link
-    // there must not lead root's writes, owner and mode anywhere else.
-    void nothing_is_written_through_a_link_data() {
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("the file") << LOG_FILE << QStringLiteral("/var/root/secret");
-        QTest::newRow("the folder") << LOG_DIR << QStringLiteral("/var/root/secrets");
-    }
-    void nothing_is_written_through_a_link() {
-        QFETCH(QString, link);
-        QFETCH(QString, target);
+    // there must not lead root's writes, owner and mode anywhere else. A
+    // folder that is a link is not used at all, and the run says so.
+    void nothing_is_written_through_a_linked_folder() {
         QVERIFY(QDir().mkpath(QStringLiteral("/Library/Logs")));
         QVERIFY(QDir().mkpath(QStringLiteral("/var/root/secrets")));
-        QVERIFY(MacSandbox::write(QStringLiteral("/var/root/secret"), "root only\n"));
-        QCOMPARE(
-            MacSandbox::sh(QStringLiteral("chmod 0600 /var/root/secret && chmod 0700 "
-                                          "/var/root/secrets && mkdir -p '%1' && ln -s %2 '%3'")
-                               .arg(link.section(u'/', 0, -2), target, link))
-                .returncode,
-            0);
+        QCOMPARE(MacSandbox::sh(QStringLiteral("chmod 0700 /var/root/secrets && ln -s "
+                                               "/var/root/secrets '%1'")
+                                    .arg(LOG_DIR))
+                     .returncode,
+                 0);
         const auto before = MacSandbox::snapshot();
 
-        QCOMPARE(log_change(QStringLiteral("keep-blocked"), QStringLiteral("x")).returncode, 1);
+        const CommandResult r = log_change(QStringLiteral("keep-blocked"), QStringLiteral("x"));
+        QCOMPARE(r.returncode, 1);
+        QCOMPARE(r.err, log_folder_untrusted_sentence() + u'\n');
         const auto after = MacSandbox::snapshot();
         QVERIFY2(before == after, qPrintable(MacSandbox::differences(before, after).join(u'\n')));
+    }
+
+    // Whatever stands at the log's name that root alone did not make is
+    // moved aside unread and unfollowed, and a fresh log says so first.
+    void a_file_root_did_not_make_alone_is_moved_aside_data() {
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("a symbolic link") << QStringLiteral("ln -s /var/root/secret \"$F\"");
+        QTest::newRow("a hard link") << QStringLiteral("ln /var/root/secret \"$F\"");
+        QTest::newRow("a file others may write")
+            << QStringLiteral("echo 'planted line' >\"$F\" && chmod 0666 \"$F\"");
+        QTest::newRow("a folder") << QStringLiteral("mkdir \"$F\" && echo x >\"$F/x\"");
+    }
+    void a_file_root_did_not_make_alone_is_moved_aside() {
+        QFETCH(QString, plant);
+        QVERIFY(QDir().mkpath(LOG_DIR));
+        QCOMPARE(MacSandbox::sh(QStringLiteral("F='%1'; printf 'root only\\n' >/var/root/secret && "
+                                               "chmod 0600 /var/root/secret && ")
+                                    .arg(LOG_FILE) +
+                                plant)
+                     .returncode,
+                 0);
+
+        QCOMPARE(
+            log_change(QStringLiteral("keep-blocked"), QStringLiteral("checked: x")).returncode, 0);
+        QCOMPARE(MacSandbox::read(QStringLiteral("/var/root/secret")), QByteArray("root only\n"));
+        QCOMPARE(owner_and_mode(QStringLiteral("/var/root/secret")), QStringLiteral("0:0 600"));
+        QCOMPARE(owner_and_mode(LOG_FILE), QStringLiteral("0:0 644"));
+        QCOMPARE(MacSandbox::sh(QStringLiteral("stat -c %h '") + LOG_FILE + u'\'').out,
+                 QStringLiteral("1\n"));
+        const QString log = QString::fromUtf8(MacSandbox::read(LOG_FILE));
+        const QRegularExpression lines(
+            QStringLiteral("^(\\S+) keep-blocked untrusted log replaced, the file found moved to "
+                           "(%1\\.untrusted\\.\\w+)/Stillwick\\.log\\n\\1 keep-blocked "
+                           "checked: x\\n$")
+                .arg(QRegularExpression::escape(LOG_FILE)));
+        const QRegularExpressionMatch m = lines.match(log);
+        QVERIFY2(m.hasMatch(), qPrintable(log));
+        // Kept as found, for whoever wants to know what was planted.
+        QVERIFY(QFileInfo::exists(m.captured(2) + QStringLiteral("/Stillwick.log")) ||
+                QFileInfo(m.captured(2) + QStringLiteral("/Stillwick.log")).isSymLink());
+
+        // The next line goes to the fresh log alone.
+        QCOMPARE(
+            log_change(QStringLiteral("keep-blocked"), QStringLiteral("checked: y")).returncode, 0);
+        QVERIFY(MacSandbox::read(LOG_FILE).endsWith(" keep-blocked checked: y\n"));
+        QCOMPARE(MacSandbox::read(LOG_FILE).count('\n'), 3);
     }
 };
 

@@ -70,7 +70,7 @@ private Q_SLOTS:
         const QByteArray original = MacSandbox::read(HOSTS_FILE);
         QVERIFY(!original.isEmpty());
         const QFile::Permissions mode = QFileInfo(HOSTS_FILE).permissions();
-        for (const QString &cache : MacSandbox::update_caches())
+        for (const QString &cache : MacSandbox::update_caches() + MacSandbox::user_update_caches())
             QVERIFY2(MacSandbox::exists(cache), qPrintable(cache));
 
         const CommandResult result = block();
@@ -103,12 +103,24 @@ private Q_SLOTS:
         for (const QString &other : MacSandbox::other_caches())
             QVERIFY2(MacSandbox::exists(other), qPrintable(other));
 
-        QCOMPARE(MacSandbox::sh(QStringLiteral("defaults read com.apple.systempreferences "
+        // The user's own steps, as user 501 (the planted suite checks the
+        // owners); a sandbox made without root cannot hold that user, and
+        // there root's script must leave the user's files as they were.
+        const bool as_user = MacSandbox::real_root();
+        if (!as_user)
+            qInfo("user mode: user 501 cannot exist, so the user's own steps must change nothing");
+        QCOMPARE(MacSandbox::sh(QStringLiteral("defaults read /Users/tester/Library/Preferences/"
+                                               "com.apple.systempreferences "
                                                "AttentionPrefBundleIDs"))
                      .out,
-                 QStringLiteral("0\n"));
-        QVERIFY(!MacSandbox::exists(QStringLiteral(
-            "/Users/tester/Library/Preferences/com.apple.preferences.softwareupdate.plist")));
+                 as_user ? QStringLiteral("0\n")
+                         : QStringLiteral("{\n    com.apple.preferences.softwareupdate = 1;\n}\n"));
+        QCOMPARE(
+            MacSandbox::exists(QStringLiteral(
+                "/Users/tester/Library/Preferences/com.apple.preferences.softwareupdate.plist")),
+            !as_user);
+        for (const QString &cache : MacSandbox::user_update_caches())
+            QVERIFY2(MacSandbox::exists(cache) == !as_user, qPrintable(cache));
 
         const QStringList running = lines_of(QStringLiteral("/var/run/processes"));
         for (const QString &gone :

@@ -265,6 +265,60 @@ private Q_SLOTS:
         QVERIFY(MacSandbox::exists(SUPPORT_DIR));
     }
 
+    // A record that root alone did not make is not read, however good its
+    // content: unblock takes it for damaged, whatever stands at the name.
+    void a_record_root_did_not_make_alone_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("others may write it") << QStringLiteral("chmod 0646 \"$R\"");
+        QTest::newRow("a second name of it") << QStringLiteral("ln \"$R\" /var/root/other-name");
+        QTest::newRow("a link to a good record") << QStringLiteral(
+            "mv \"$R\" /var/root/good.plist && ln -s /var/root/good.plist \"$R\"");
+    }
+    void a_record_root_did_not_make_alone() {
+        QFETCH(QString, change);
+        QVERIFY(prepare({{QStringLiteral("AutomaticCheckEnabled"), QStringLiteral("-bool"),
+                          QStringLiteral("false")}}));
+        QCOMPARE(block().returncode, 0);
+        QVERIFY(MacSandbox::sh(QStringLiteral("R=") + quoted(SETTINGS_RECORD) +
+                               QStringLiteral("; ") + change)
+                    .returncode == 0);
+
+        const CommandResult result = unblock();
+        QCOMPARE(result.returncode, 0);
+        QVERIFY2(result.out.contains(settings_record_damaged_sentence()), qPrintable(result.out));
+        QCOMPARE(settings(), switched_on_settings());
+        QVERIFY(!MacSandbox::exists(SETTINGS_RECORD));
+        QVERIFY(QFileInfo(DAMAGED).exists() || QFileInfo(DAMAGED).isSymLink());
+    }
+
+    // Our folder as a link elsewhere: neither block nor unblock uses it, and
+    // both say so; the folder it leads to is not touched.
+    void a_folder_that_is_a_link_is_not_used() {
+        const QString elsewhere = QStringLiteral("/var/root/elsewhere");
+        QVERIFY(MacSandbox::sh(QStringLiteral("mkdir -m 700 %1 && ln -s %1 %2")
+                                   .arg(elsewhere, quoted(SUPPORT_DIR)))
+                    .returncode == 0);
+        const CommandResult blocked = block();
+        QCOMPARE(blocked.returncode, 0);
+        QVERIFY2(blocked.out.contains(settings_not_recorded_sentence()), qPrintable(blocked.out));
+        QVERIFY(blocked.out.endsWith(QStringLiteral("DONE\n")));
+        QVERIFY(MacSandbox::sh(QStringLiteral("ls -A ") + elsewhere).out.isEmpty());
+
+        // A record a user put there would name the catalog; none is read.
+        QVERIFY(MacSandbox::sh(QStringLiteral("defaults write %1/settings-before-block CatalogURL "
+                                              "-string https://updates.example.invalid")
+                                   .arg(elsewhere))
+                    .returncode == 0);
+        const CommandResult unblocked = unblock();
+        QCOMPARE(unblocked.returncode, 0);
+        QVERIFY2(unblocked.out.contains(settings_folder_untrusted_sentence()),
+                 qPrintable(unblocked.out));
+        QCOMPARE(settings(), switched_on_settings());
+        QVERIFY(QFileInfo(SUPPORT_DIR).isSymLink());
+        QCOMPARE(MacSandbox::sh(QStringLiteral("stat -c %a ") + elsewhere).out,
+                 QStringLiteral("700\n"));
+    }
+
     // The sentence goes out on the error stream as well, where a failing
     // unblock carries it with its own.
     void a_failing_unblock_names_the_damaged_record_too() {

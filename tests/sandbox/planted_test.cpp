@@ -1,0 +1,205 @@
+// What a process of an ordinary or admin user can prepare on the simulated
+// Mac before root's block and unblock run: each planted case must leave
+// root's files, the system's settings and the user's own ones as they should
+// be, and block and unblock must still work as usual.
+
+#include "guard_support.h"
+#include "mac_sandbox.h"
+#include "system_paths.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace stillwick;
+using namespace stillwick::testing;
+
+namespace {
+
+// Shell words the cases share. `give` hands files to user 501 (only a
+// sandbox made by the real root can); `acl_for_501` gives a folder an
+// access control list that lets user 501 add files, as Linux keeps one.
+const QString PRELUDE = QStringLiteral(
+    "S='/Library/Application Support/Stillwick'; L=/Library/Logs/Stillwick; "
+    "R=\"$S/settings-before-block\"; U=/Users/tester; "
+    "V=/var/folders/ab/cdefghijklmnopqrstuvwx0000gn; "
+    "give() { if [ \"$STILLWICK_MAC_MODE\" = root ]; then chown -h 501:20 \"$@\"; fi; }; "
+    "acl_of() { python3 -S -c 'import os, sys; print(\" \".join(os.listxattr(sys.argv[1])))' "
+    "\"$1\"; }; "
+    "acl_for_501() { python3 -S -c 'import os, struct, sys; "
+    "e = [(1, 7, 0xffffffff), (2, 7, 501), (4, 5, 0xffffffff), (0x10, 7, 0xffffffff), "
+    "(0x20, 5, 0xffffffff)]; "
+    "os.setxattr(sys.argv[1], \"system.posix_acl_access\", struct.pack(\"<I\", 2) + "
+    "b\"\".join(struct.pack(\"<HHI\", *x) for x in e))' \"$1\"; }; "
+    "mode_of() { stat -c '%u:%g %a' \"$1\"; }; "
+    "secret() { printf 'root only\\n' >/var/root/secret && chmod 0600 /var/root/secret; }; "
+    "secret_kept() { [ \"$(cat /var/root/secret)\" = 'root only' ] && "
+    "[ \"$(stat -c '%u %a' /var/root/secret)\" = '0 600' ]; }; ");
+
+// A record of someone else's making that names every setting, so that
+// unblock would take it whole: its catalog is the attacker's.
+const QString FOREIGN_RECORD = QStringLiteral(
+    "for k in AutomaticCheckEnabled AutomaticDownload AutomaticallyInstallMacOSUpdates "
+    "CriticalUpdateInstall ConfigDataInstall; do defaults write \"$R\" $k -bool true; done && "
+    "defaults write \"$R\" ScheduleFrequency -int 1 && "
+    "defaults write \"$R\" CatalogURL -string https://updates.example.invalid/catalog");
+
+// The system's catalog is what the seeded Mac had before the block: none.
+const QString NO_FOREIGN_CATALOG = QStringLiteral(
+    "! defaults read /Library/Preferences/com.apple.SoftwareUpdate CatalogURL 2>/dev/null");
+
+CommandResult sh(const QString &cmd) {
+    return MacSandbox::sh(PRELUDE + cmd);
+}
+
+} // namespace
+
+class PlantedTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The privileged shell's home is root's, as on a Mac, so that nothing
+    // can pass for the user's because of a HOME that was left behind.
+    void initTestCase() { qputenv("HOME", "/var/root"); }
+
+    void init() { QVERIFY(MacSandbox::reset()); }
+
+    void planted_cases_data() {
+        QTest::addColumn<bool>("needs_user");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<QStringList>("after_block");
+        QTest::addColumn<QStringList>("after_unblock");
+
+        QTest::newRow("log folder of a user's, the log a hard link to a root-only file")
+            << false << false
+            << QStringLiteral("secret && mkdir -p $L && give $L && chmod 0775 $L && "
+                              "ln /var/root/secret $L/Stillwick.log")
+            << QStringList{QStringLiteral("secret_kept"),
+                           QStringLiteral(
+                               "grep -q \" untrusted log replaced, the file found moved to "
+                               "$L/Stillwick.log.untrusted.\" $L/Stillwick.log")}
+            << QStringList{QStringLiteral("secret_kept"),
+                           QStringLiteral("[ \"$(stat -c %h $L/Stillwick.log)\" = 1 ]")};
+
+        QTest::newRow("log folder of a user's, the log a symbolic link to a root-only file")
+            << false << false
+            << QStringLiteral("secret && mkdir -p $L && give $L && chmod 0777 $L && "
+                              "ln -s /var/root/secret $L/Stillwick.log && give $L/Stillwick.log")
+            << QStringList{QStringLiteral("secret_kept"),
+                           QStringLiteral("[ ! -L $L/Stillwick.log ]"),
+                           QStringLiteral(
+                               "grep -q \" untrusted log replaced, the file found moved to "
+                               "$L/Stillwick.log.untrusted.\" $L/Stillwick.log")}
+            << QStringList{QStringLiteral("secret_kept")};
+
+        QTest::newRow("our folder of a user's making with a record of the user's making")
+            << true << false
+            << QStringLiteral("mkdir -p \"$S\" && ") + FOREIGN_RECORD +
+                   QStringLiteral(" && give \"$S\" \"$R.plist\" && chmod 0777 \"$S\"")
+            << QStringList{QStringLiteral("[ \"$(mode_of \"$S\")\" = '0:0 755' ]"),
+                           QStringLiteral("[ \"$(mode_of \"$R.plist\")\" = '0:0 644' ]"),
+                           QStringLiteral("[ \"$(defaults read \"$R\" AutomaticDownload)\" = 1 ]"),
+                           QStringLiteral("! defaults read \"$R\" CatalogURL 2>/dev/null | "
+                                          "grep -q example")}
+            << QStringList{NO_FOREIGN_CATALOG};
+
+        QTest::newRow("a record that others may write")
+            << false << false
+            << QStringLiteral("mkdir -p \"$S\" && ") + FOREIGN_RECORD +
+                   QStringLiteral(" && chmod 0666 \"$R.plist\"")
+            << QStringList{QStringLiteral("[ \"$(mode_of \"$R.plist\")\" = '0:0 644' ]")}
+            << QStringList{NO_FOREIGN_CATALOG};
+
+        QTest::newRow("the guard into a world-writable folder of a user's making")
+            << true << true
+            << QStringLiteral("mkdir -p \"$S\" && give \"$S\" && chmod 0777 \"$S\" && "
+                              "acl_for_501 \"$S\" && [ -n \"$(acl_of \"$S\")\" ]")
+            << QStringList{QStringLiteral("[ \"$(mode_of \"$S\")\" = '0:0 755' ]"),
+                           QStringLiteral("[ -z \"$(acl_of \"$S\")\" ]"),
+                           QStringLiteral("[ \"$(mode_of \"$S/keep-blocked.sh\")\" = '0:0 755' ]"),
+                           QStringLiteral("launchctl print system/") + KEEP_BLOCKED_LABEL +
+                               QStringLiteral(" >/dev/null")}
+            << QStringList{QStringLiteral("[ ! -e \"$S/keep-blocked.sh\" ]")};
+
+        // One link leads to root's own folder, one to the update settings,
+        // which a later step of the block would write again.
+        QTest::newRow("a user's links under /var/folders")
+            << false << false
+            << QStringLiteral("mkdir -p $V/C/com.apple.SoftwareUpdate /var/root/kept && "
+                              "echo scan >$V/C/com.apple.SoftwareUpdate/scan.plist && "
+                              "echo kept >/var/root/kept/com.apple.SoftwareUpdate.db && "
+                              "ln -s /var/root/kept $V/T && ln -s /Library/Preferences $V/0 && "
+                              "give -R $V")
+            << QStringList{QStringLiteral("[ \"$(cat /var/root/kept/com.apple.SoftwareUpdate.db)\" "
+                                          "= kept ]"),
+                           QStringLiteral(
+                               "[ \"$(defaults read /Library/Preferences/"
+                               "com.apple.SoftwareUpdate AutomaticCheckEnabled)\" = 0 ]"),
+                           QStringLiteral("[ -L $V/T ] && [ -L $V/0 ]"),
+                           QStringLiteral("[ ! -e $V/C/com.apple.SoftwareUpdate ]")}
+            << QStringList{QStringLiteral("[ -f /var/root/kept/com.apple.SoftwareUpdate.db ]")};
+
+        // Root's own domains hold a mark each, which must stay as it is.
+        QTest::newRow("the user's steps in uid 501's own preferences and caches")
+            << true << false
+            << QStringLiteral("mkdir -p /var/root/Library/Preferences && "
+                              "defaults write /var/root/Library/Preferences/"
+                              "com.apple.preferences.softwareupdate Mark -string root && "
+                              "defaults write /var/root/Library/Preferences/"
+                              "com.apple.systempreferences Mark -string root")
+            << QStringList{QStringLiteral(
+                               "[ \"$(defaults read $U/Library/Preferences/"
+                               "com.apple.systempreferences AttentionPrefBundleIDs)\" = 0 ]"),
+                           QStringLiteral(
+                               "[ \"$(stat -c %u "
+                               "$U/Library/Preferences/com.apple.systempreferences.plist)\" = "
+                               "501 ]"),
+                           QStringLiteral("[ ! -e "
+                                          "$U/Library/Preferences/"
+                                          "com.apple.preferences.softwareupdate.plist ]"),
+                           QStringLiteral("[ ! -e $U/Library/Caches/com.apple.SoftwareUpdate ]"),
+                           QStringLiteral("[ -e $U/Library/Caches/com.apple.Safari/Cache.db ]"),
+                           QStringLiteral("[ \"$(defaults read /var/root/Library/Preferences/"
+                                          "com.apple.preferences.softwareupdate Mark)\" = root ]"),
+                           QStringLiteral(
+                               "! defaults read /var/root/Library/Preferences/"
+                               "com.apple.systempreferences AttentionPrefBundleIDs 2>/dev/null")}
+            << QStringList{};
+    }
+    void planted_cases() {
+        QFETCH(bool, needs_user);
+        QFETCH(bool, keep);
+        QFETCH(QString, plant);
+        QFETCH(QStringList, after_block);
+        QFETCH(QStringList, after_unblock);
+        if (needs_user && !MacSandbox::real_root())
+            QSKIP("this case needs files of user 501, and a sandbox made without root maps no "
+                  "user but its caller (run make test as root to cover it)");
+        const CommandResult planted = sh(plant);
+        QVERIFY2(planted.returncode == 0, qPrintable(planted.err));
+
+        const CommandResult blocked = block(keep);
+        QVERIFY2(blocked.returncode == 0 && blocked.out.endsWith(QStringLiteral("DONE\n")),
+                 qPrintable(blocked.out + blocked.err));
+        for (const QString &check : after_block)
+            QVERIFY2(sh(check).returncode == 0,
+                     qPrintable(QStringLiteral("after block: ") + check));
+        QCOMPARE(owner_and_mode(LOG_DIR), QStringLiteral("0:0 755"));
+        QCOMPARE(owner_and_mode(LOG_FILE), QStringLiteral("0:0 644"));
+        QVERIFY(log_events().last().endsWith(QStringLiteral(" block: done")));
+
+        const CommandResult unblocked = unblock();
+        QVERIFY2(unblocked.returncode == 0 && unblocked.out.endsWith(QStringLiteral("DONE\n")),
+                 qPrintable(unblocked.out + unblocked.err));
+        for (const QString &check : after_unblock)
+            QVERIFY2(sh(check).returncode == 0,
+                     qPrintable(QStringLiteral("after unblock: ") + check));
+        QCOMPARE(owner_and_mode(LOG_DIR), QStringLiteral("0:0 755"));
+        QCOMPARE(owner_and_mode(LOG_FILE), QStringLiteral("0:0 644"));
+        QVERIFY(log_events().last().endsWith(QStringLiteral(" unblock: done")));
+    }
+};
+
+STILLWICK_MAC_SANDBOX_MAIN(QCoreApplication, PlantedTest)
+
+#include "planted_test.moc"
