@@ -153,10 +153,12 @@ QStringList build_hosts_rule_lines() {
           << QStringLiteral("    hosts_rule strip \"$1\"") << QStringLiteral("}");
     // The section exactly as build_hosts_section_lines makes it: the
     // names hold no character that echo or the shell would change.
-    lines << QStringLiteral("hosts_with_section() { # FILE, then the section at $hosts_time")
+    lines << QStringLiteral("hosts_text() { # FILE STATE [TIME]: FILE without its sections; for "
+                            "current, then the section")
           << QStringLiteral("    hosts_without_sections \"$1\" || return 1")
-          << QStringLiteral("    echo") << QStringLiteral("    echo \"$hosts_start\"")
-          << QStringLiteral("    echo \"# Added on $hosts_time\"")
+          << QStringLiteral("    [ \"$2\" = current ] || return 0") << QStringLiteral("    echo")
+          << QStringLiteral("    echo \"$hosts_start\"")
+          << QStringLiteral("    echo \"# Added on $3\"")
           << QStringLiteral(
                  "    for hosts_name in $hosts_names; do echo \"0.0.0.0 $hosts_name\"; done")
           << QStringLiteral("    for hosts_name in $hosts_names; do echo \":: $hosts_name\"; done")
@@ -164,8 +166,8 @@ QStringList build_hosts_rule_lines() {
     // The new file is checked before the rename, so that a write cut short
     // (a full volume) never replaces the file. Through a link, the file the
     // link points at is replaced, so that the link stays a link.
-    lines << QStringLiteral("hosts_replace() { # FILE STATE MAKE: FILE as MAKE prints it, if that "
-                            "holds STATE")
+    lines << QStringLiteral("hosts_replace() { # FILE STATE [TIME]: FILE as hosts_text makes it, "
+                            "by one rename")
           << QStringLiteral("    hosts_real=$1")
           << QStringLiteral("    while [ -L \"$hosts_real\" ]; do")
           << QStringLiteral("        hosts_link=$(/usr/bin/readlink \"$hosts_real\") || return 1")
@@ -178,7 +180,7 @@ QStringList build_hosts_rule_lines() {
                  "killed run")
           << QStringLiteral("    hosts_new=$(/usr/bin/mktemp "
                             "\"${hosts_real%/*}/.stillwick-hosts.XXXXXX\") || return 1")
-          << QStringLiteral("    if /bin/cp -p \"$hosts_real\" \"$hosts_new\" && \"$3\" \"$1\" "
+          << QStringLiteral("    if /bin/cp -p \"$hosts_real\" \"$hosts_new\" && hosts_text \"$@\" "
                             ">\"$hosts_new\" &&")
           << QStringLiteral("        [ \"$(hosts_state \"$hosts_new\")\" = \"$2\" ] && /bin/mv -f "
                             "\"$hosts_new\" \"$hosts_real\"; then")
@@ -201,10 +203,8 @@ QStringList build_hosts_update_lines(const QString &time_word, const QString &pa
         QStringLiteral("hosts_changed=0"),
         QStringLiteral("hosts_was=$(%1) || hosts_was=unreadable").arg(hosts_state_command(path)),
         QStringLiteral("case $hosts_was in"),
-        QStringLiteral("none | outdated)"),
-        QStringLiteral("    hosts_time=%1").arg(time_word),
-        QStringLiteral("    hosts_replace %1 current hosts_with_section && hosts_changed=1 ;;")
-            .arg(quoted(path)),
+        QStringLiteral("none | outdated) hosts_replace %1 current %2 && hosts_changed=1 ;;")
+            .arg(quoted(path), time_word),
         QStringLiteral("esac"),
     };
 }
@@ -214,8 +214,7 @@ QStringList build_hosts_removal_lines(const QString &path) {
         QStringLiteral("hosts_changed=0"),
         QStringLiteral("hosts_was=$(%1) || hosts_was=unreadable").arg(hosts_state_command(path)),
         QStringLiteral("case $hosts_was in"),
-        QStringLiteral("current | outdated)"),
-        QStringLiteral("    hosts_replace %1 none hosts_without_sections && hosts_changed=1 ;;")
+        QStringLiteral("current | outdated) hosts_replace %1 none && hosts_changed=1 ;;")
             .arg(quoted(path)),
         QStringLiteral("esac"),
     };

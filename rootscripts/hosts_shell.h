@@ -27,11 +27,13 @@ namespace stillwick {
 //   hosts_without_sections FILE  prints FILE without its sections and the
 //                                one empty line directly above each start
 //                                line; only for a FILE that is not dangling
-//   hosts_with_section FILE      the same, then one current section with
-//                                the time text in $hosts_time
-//   hosts_replace FILE STATE MAKE
-//                                FILE made what the function MAKE prints for
-//                                it, by one rename, when that holds STATE;
+//   hosts_text FILE STATE [TIME]
+//                                FILE without its sections; for the STATE
+//                                current, then one current section with
+//                                the 19-character time text TIME
+//   hosts_replace FILE STATE [TIME]
+//                                FILE made what hosts_text prints for it,
+//                                by one rename, when that holds STATE;
 //                                fails, leaving FILE as it was, otherwise
 // The awk program in them holds neither a single quote nor a backslash.
 QStringList build_hosts_rule_lines();

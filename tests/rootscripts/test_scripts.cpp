@@ -252,7 +252,8 @@ private Q_SLOTS:
         // printf formats, each the first of a backslash-n pair.
         QCOMPARE(block.count(u'\\'), 2);
         QCOMPARE(block.count(QStringLiteral("printf '%s\\n' ")), 2);
-        QVERIFY(script.contains(QStringLiteral("    hosts_time='2025-03-03 09:07:05'\n")));
+        QVERIFY(script.contains(QStringLiteral(
+            "none | outdated) hosts_replace '/etc/hosts' current '2025-03-03 09:07:05' && ")));
         QCOMPARE(script.trimmed(), script);
     }
 
