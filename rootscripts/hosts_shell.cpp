@@ -155,7 +155,11 @@ QStringList build_hosts_rule_lines() {
     // names hold no character that echo or the shell would change.
     lines << QStringLiteral("hosts_text() { # FILE STATE [TIME]: FILE without its sections; for "
                             "current, then the section")
-          << QStringLiteral("    hosts_without_sections \"$1\" || return 1")
+          // A file with no section is kept byte for byte, NUL bytes too,
+          // which not every awk carries.
+          << QStringLiteral(
+                 "    if [ \"$(hosts_state \"$1\")\" = none ]; then /bin/cat \"$1\"; else "
+                 "hosts_without_sections \"$1\"; fi || return 1")
           << QStringLiteral("    [ \"$2\" = current ] || return 0") << QStringLiteral("    echo")
           << QStringLiteral("    echo \"$hosts_start\"")
           << QStringLiteral("    echo \"# Added on $3\"")
