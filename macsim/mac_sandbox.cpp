@@ -211,6 +211,10 @@ QMap<QString, QString> MacSandbox::snapshot() {
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
+            // The run lock's entries (rootscripts/run_lock.h), which every
+            // run of the scripts renews whatever else it does.
+            if (it.filePath().startsWith(QStringLiteral("/var/run/stillwick.lock/")))
+                continue;
             entries.insert(it.filePath(), entry_of(it.fileInfo()));
         }
     }

@@ -64,7 +64,8 @@ public:
 
     // Every file, folder and link of the Mac's own folders (/etc's own files,
     // /Library, /System, /Users, /var's Mac folders) with type, mode and a
-    // digest of its content: equal snapshots mean nothing changed.
+    // digest of its content: equal snapshots mean nothing changed. The run
+    // lock's entries are left out; its folder is not.
     static QMap<QString, QString> snapshot();
 
     // The entries in which two snapshots differ, for failure messages.

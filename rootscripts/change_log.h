@@ -39,6 +39,8 @@ namespace stillwick {
 //     hosts section damaged (a start line has no end line), left as it is
 //     hosts file could not be read or changed, left as it is
 //     managed Mac (device management owns updates), nothing changed
+//     another run was under way for the whole 60 seconds, nothing changed
+//     the lock could not be made in /var/run/stillwick.lock, nothing changed
 //     checked: nothing drifted
 //
 // A run of the guard that logs nothing else logs "checked: nothing drifted",

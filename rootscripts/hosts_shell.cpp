@@ -5,82 +5,197 @@
 namespace stillwick {
 namespace {
 
-// The rule of hosts_block.h in POSIX awk, for a file given on standard input
-// and read in the C locale, so that any byte is a character. With m=s it
-// prints the state word; otherwise it copies the file without its sections
-// and without the one empty line directly above each start line, and only
-// a file that is not dangling may be given to that. z=1 says the file does
-// not end with a line feed: when its last line stays, it stays without one.
-// The program holds neither quote nor backslash: the tab, carriage return
-// and line feed it needs are made with sprintf. Its variables are one
-// letter, as it stands several times in a script: d the host names, w the
-// mapping lines a current section holds, g those seen in the open section,
-// c their count and x set by any other mapping line (r fields, y the line
-// as address and name), k the complete
-// sections and u the current ones, o a section is open, b an empty line is
-// held back, q something was printed, l the last line was kept.
-const char *const HOSTS_AWK =
-    "function p(y) { if (q) printf \"%s\", L; printf \"%s\", y; q = 1 } "
-    "BEGIN { W = \"[ \" sprintf(\"%c\", 9) sprintf(\"%c\", 13) \"]\"; L = sprintf(\"%c\", 10); "
-    "n = split(d, h, \" \"); for (i = 1; i <= n; i++) { w[\"0.0.0.0 \" h[i]] = 1; "
-    "w[\":: \" h[i]] = 1 } } "
-    "{ t = $0; sub(\"^\" W \"+\", \"\", t); sub(W \"+$\", \"\", t) } "
-    "m == \"s\" { if (!o) { if (t == s) { o = 1; c = 0; x = 0; split(\"\", g) } next } "
-    "if (t == e) { o = 0; k++; if (!x && c == 2 * n) u++; next } "
-    "if (t == \"\" || substr(t, 1, 1) == \"#\") next; "
-    "r = split(t, f, W \"+\"); y = f[1] \" \" f[2]; "
-    "if (r != 2 || !(y in w) || (y in g)) x = 1; else { g[y] = 1; c++ } next } "
-    "{ if (o) { if (t == e) o = 0; l = 0; next } if (t == s) { o = 1; b = 0; l = 0; next } "
-    "if (b) p(\"\"); b = 0; l = 1; if ($0 == \"\") b = 1; else p($0) } "
-    "END { if (m == \"s\") { if (o) print \"dangling\"; else if (!k) print \"none\"; "
-    "else if (k == 1 && u == 1) print \"current\"; else print \"outdated\"; exit } "
-    "if (b) p(\"\"); if (q && !(l && z)) printf \"%s\", L }";
+// The rule of hosts_block.h in POSIX awk, for a file on standard input read
+// in the C locale, so that any byte is a character. It stands in the
+// scripts inside single quotes, so it holds no single quote; and no
+// backslash, so that the AppleScript wrapping leaves it as it is: the tab,
+// carriage return and line feed it needs are made with sprintf.
+const char *const HOSTS_AWK = R"AWK(
+# The hosts rule of engine/hosts_block.h. mode=state prints the state word,
+# mode=strip the file without its sections and the empty line above each.
 
-QString awk_call(const QString &mode_args, const QString &path) {
-    return QStringLiteral("LC_ALL=C /usr/bin/awk %1 -v s=%2 -v e=%3 %4 < %5")
-        .arg(mode_args, quoted(MARKER_START), quoted(MARKER_END),
-             quoted(QString::fromLatin1(HOSTS_AWK)), quoted(path));
+# Prints one line of the copy, after a line feed unless it is the first.
+function put(line) {
+    if (printed)
+        printf "%s", newline
+    printf "%s", line
+    printed = 1
 }
 
-// The file without its sections, into "$hosts_tmp".
-QString removal_call(const QString &path) {
-    return awk_call(QStringLiteral("-v m=r -v z=\"$hosts_z\""), path);
+# The blanks a line is trimmed of, and the mappings of a current section.
+BEGIN {
+    blank = "[ " sprintf("%c", 9) sprintf("%c", 13) "]"
+    newline = sprintf("%c", 10)
+    name_count = split(names, name, " ")
+    for (i = 1; i <= name_count; i++) {
+        wanted["0.0.0.0 " name[i]] = 1
+        wanted[":: " name[i]] = 1
+    }
 }
 
-// printf turns the backslash-n pairs into line feeds; the time comes in as
-// its argument, so the format is the same for every time word.
-QString section_printf(const QString &time_word) {
-    QStringList lines = build_hosts_section_lines(QStringLiteral("%s"));
-    return QStringLiteral("printf '\\n") + lines.join(QStringLiteral("\\n")) +
-           QStringLiteral("\\n' ") + time_word;
+# Every line: its text without leading and trailing blanks.
+{
+    text = $0
+    sub("^" blank "+", "", text)
+    sub(blank "+$", "", text)
 }
 
-// The opening lines both fragments share: the state before, and whether the
-// last byte is a line feed (a command substitution drops a final one).
-QStringList state_lines(const QString &path) {
-    return {
-        QStringLiteral("hosts_changed=0"),
-        QStringLiteral("hosts_was=$(%1) || hosts_was=unreadable").arg(hosts_state_command(path))};
+# State, outside a section: a start line opens one.
+mode == "state" && !open {
+    if (text == start_marker) {
+        open = 1
+        mappings = 0
+        other = 0
+        split("", seen)
+    }
+    next
 }
 
-// Writes the copy that `fill` makes back through the file, so that a link
-// and the file's owner and mode stay as they are.
-QStringList rewrite_lines(const QString &fill, const QString &path) {
-    return {QStringLiteral("    hosts_z=0; [ -n \"$(/usr/bin/tail -c 1 %1)\" ] && hosts_z=1")
-                .arg(quoted(path)),
-            QStringLiteral("    if hosts_tmp=$(/usr/bin/mktemp /tmp/stillwick-hosts.XXXXXX); then"),
-            QStringLiteral("        %1 > \"$hosts_tmp\" && /bin/cat \"$hosts_tmp\" > %2 && "
-                           "hosts_changed=1")
-                .arg(fill, quoted(path)),
-            QStringLiteral("        /bin/rm -f \"$hosts_tmp\""), QStringLiteral("    fi ;;")};
+# State, at an end line: one more complete section, current or not.
+mode == "state" && text == end_marker {
+    open = 0
+    complete++
+    if (!other && mappings == 2 * name_count)
+        current++
+    next
 }
+
+# State, inside a section: each wanted mapping once, and nothing else.
+mode == "state" {
+    if (text == "" || substr(text, 1, 1) == "#")
+        next
+    fields = split(text, field, blank "+")
+    mapping = field[1] " " field[2]
+    if (fields != 2 || !(mapping in wanted) || (mapping in seen)) {
+        other = 1
+    } else {
+        seen[mapping] = 1
+        mappings++
+    }
+    next
+}
+
+# Copy, inside a section: left out through its end line.
+open {
+    if (text == end_marker)
+        open = 0
+    last_kept = 0
+    next
+}
+
+# Copy, at a start line: left out, and so is an empty line held above it.
+text == start_marker {
+    open = 1
+    held_empty = 0
+    last_kept = 0
+    next
+}
+
+# Copy, any other line: kept, an empty line held back until the next one.
+{
+    if (held_empty)
+        put("")
+    held_empty = 0
+    last_kept = 1
+    if ($0 == "")
+        held_empty = 1
+    else
+        put($0)
+}
+
+# The end: the state word, or the last line feed of the copy.
+END {
+    if (mode == "state") {
+        if (open)
+            print "dangling"
+        else if (!complete)
+            print "none"
+        else if (complete == 1 && current == 1)
+            print "current"
+        else
+            print "outdated"
+        exit
+    }
+    if (held_empty)
+        put("")
+    if (printed && !(last_kept && no_final_newline))
+        printf "%s", newline
+}
+)AWK";
 
 } // namespace
 
+QString hosts_rule_awk_program() {
+    return QString::fromLatin1(HOSTS_AWK).trimmed();
+}
+
+QStringList build_hosts_rule_lines() {
+    QStringList lines = {
+        QStringLiteral("# The hosts rule of engine/hosts_block.h, once for the whole script."),
+        QStringLiteral("hosts_start=%1").arg(quoted(MARKER_START)),
+        QStringLiteral("hosts_end=%1").arg(quoted(MARKER_END)),
+        QStringLiteral("hosts_names=%1").arg(quoted(APPLE_OTA_DOMAINS.join(u' '))),
+        QStringLiteral("hosts_rule() { # state|strip FILE"),
+        QStringLiteral("    [ -f \"$2\" ] || return 1"),
+        QStringLiteral("    hosts_unended=0"),
+        QStringLiteral("    [ \"$1\" = strip ] && [ -n \"$(/usr/bin/tail -c 1 \"$2\")\" ] && "
+                       "hosts_unended=1"),
+        QStringLiteral(
+            "    LC_ALL=C /usr/bin/awk -v mode=\"$1\" -v no_final_newline=\"$hosts_unended\" "
+            "-v start_marker=\"$hosts_start\" -v end_marker=\"$hosts_end\" "
+            "-v names=\"$hosts_names\" '"),
+    };
+    lines << hosts_rule_awk_program().split(u'\n');
+    lines << QStringLiteral("' <\"$2\"") << QStringLiteral("}");
+    lines << QStringLiteral("hosts_state() { # FILE: current, outdated, dangling or none")
+          << QStringLiteral("    hosts_rule state \"$1\"") << QStringLiteral("}");
+    lines << QStringLiteral("hosts_without_sections() { # FILE")
+          << QStringLiteral("    hosts_rule strip \"$1\"") << QStringLiteral("}");
+    // The section exactly as build_hosts_section_lines makes it: the
+    // names hold no character that echo or the shell would change.
+    lines << QStringLiteral("hosts_text() { # FILE STATE [TIME]: FILE without its sections; for "
+                            "current, then the section")
+          // A file with no section is kept byte for byte, NUL bytes too,
+          // which not every awk carries.
+          << QStringLiteral(
+                 "    if [ \"$(hosts_state \"$1\")\" = none ]; then /bin/cat \"$1\"; else "
+                 "hosts_without_sections \"$1\"; fi || return 1")
+          << QStringLiteral("    [ \"$2\" = current ] || return 0") << QStringLiteral("    echo")
+          << QStringLiteral("    echo \"$hosts_start\"")
+          << QStringLiteral("    echo \"# Added on $3\"")
+          << QStringLiteral(
+                 "    for hosts_name in $hosts_names; do echo \"0.0.0.0 $hosts_name\"; done")
+          << QStringLiteral("    for hosts_name in $hosts_names; do echo \":: $hosts_name\"; done")
+          << QStringLiteral("    echo \"$hosts_end\"") << QStringLiteral("}");
+    // The new file is checked before the rename, so that a write cut short
+    // (a full volume) never replaces the file. Through a link, the file the
+    // link points at is replaced, so that the link stays a link.
+    lines << QStringLiteral("hosts_replace() { # FILE STATE [TIME]: FILE as hosts_text makes it, "
+                            "by one rename")
+          << QStringLiteral("    hosts_real=$1")
+          << QStringLiteral("    while [ -L \"$hosts_real\" ]; do")
+          << QStringLiteral("        hosts_link=$(/usr/bin/readlink \"$hosts_real\") || return 1")
+          << QStringLiteral("        case $hosts_link in")
+          << QStringLiteral("        /*) hosts_real=$hosts_link ;;")
+          << QStringLiteral("        *) hosts_real=${hosts_real%/*}/$hosts_link ;;")
+          << QStringLiteral("        esac") << QStringLiteral("    done")
+          << QStringLiteral(
+                 "    /bin/rm -f \"${hosts_real%/*}\"/.stillwick-hosts.?????? # left by a "
+                 "killed run")
+          << QStringLiteral("    hosts_new=$(/usr/bin/mktemp "
+                            "\"${hosts_real%/*}/.stillwick-hosts.XXXXXX\") || return 1")
+          << QStringLiteral("    if /bin/cp -p \"$hosts_real\" \"$hosts_new\" && hosts_text \"$@\" "
+                            ">\"$hosts_new\" &&")
+          << QStringLiteral("        [ \"$(hosts_state \"$hosts_new\")\" = \"$2\" ] && /bin/mv -f "
+                            "\"$hosts_new\" \"$hosts_real\"; then")
+          << QStringLiteral("        return 0") << QStringLiteral("    fi")
+          << QStringLiteral("    /bin/rm -f \"$hosts_new\"") << QStringLiteral("    return 1")
+          << QStringLiteral("}");
+    return lines;
+}
+
 QString hosts_state_command(const QString &path) {
-    QStringList names = APPLE_OTA_DOMAINS;
-    return QStringLiteral("[ -f %1 ] && ").arg(quoted(path)) +
-           awk_call(QStringLiteral("-v m=s -v d=%1").arg(quoted(names.join(u' '))), path);
+    return QStringLiteral("hosts_state ") + quoted(path);
 }
 
 QString quoted_time_word(const QString &timestamp) {
@@ -88,23 +203,25 @@ QString quoted_time_word(const QString &timestamp) {
 }
 
 QStringList build_hosts_update_lines(const QString &time_word, const QString &path) {
-    QStringList lines = state_lines(path);
-    lines << QStringLiteral("case $hosts_was in")
-          << QStringLiteral("none) %1 >> %2 && hosts_changed=1 ;;")
-                 .arg(section_printf(time_word), quoted(path))
-          << QStringLiteral("outdated)")
-          << rewrite_lines(
-                 QStringLiteral("{ %1 && %2; }").arg(removal_call(path), section_printf(time_word)),
-                 path)
-          << QStringLiteral("esac");
-    return lines;
+    return {
+        QStringLiteral("hosts_changed=0"),
+        QStringLiteral("hosts_was=$(%1) || hosts_was=unreadable").arg(hosts_state_command(path)),
+        QStringLiteral("case $hosts_was in"),
+        QStringLiteral("none | outdated) hosts_replace %1 current %2 && hosts_changed=1 ;;")
+            .arg(quoted(path), time_word),
+        QStringLiteral("esac"),
+    };
 }
 
 QStringList build_hosts_removal_lines(const QString &path) {
-    QStringList lines = state_lines(path);
-    lines << QStringLiteral("case $hosts_was in") << QStringLiteral("current|outdated)")
-          << rewrite_lines(removal_call(path), path) << QStringLiteral("esac");
-    return lines;
+    return {
+        QStringLiteral("hosts_changed=0"),
+        QStringLiteral("hosts_was=$(%1) || hosts_was=unreadable").arg(hosts_state_command(path)),
+        QStringLiteral("case $hosts_was in"),
+        QStringLiteral("current | outdated) hosts_replace %1 none && hosts_changed=1 ;;")
+            .arg(quoted(path)),
+        QStringLiteral("esac"),
+    };
 }
 
 } // namespace stillwick

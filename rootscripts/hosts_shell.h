@@ -11,28 +11,51 @@ namespace stillwick {
 // and unblock scripts and for anything else that runs as root on the Mac.
 // Every tool is called by its absolute path, the same on macOS and Debian,
 // and awk is held to what POSIX gives (BWK awk on macOS, mawk on Debian),
-// so the lines also run under a bare PATH. The file is edited by writing a
-// changed copy back through `cat tmp > file`: a symbolic link stays a link,
-// and the file it points at keeps its owner and mode (BSD `sed -i` refuses
-// a link outright). The lines hold double quotes, and backslashes in the
-// section's printf format; the AppleScript wrapping escapes both.
+// so the lines also run under a bare PATH.
+//
+// Every change to the file is one rename: the new file is written in full
+// beside the file (through a symbolic link, beside the file the link points
+// at, so the link stays a link), given the file's owner and mode with
+// `cp -p`, checked with the rule and renamed over the file. Whatever stops
+// a run, the file is the old one or the complete new one.
 
-// One command that prints the state word of `path` (current, outdated,
-// dangling or none, as hosts_section_name) and exits non-zero, printing
-// nothing, when the file cannot be read.
+// The lines that define the rule once, as shell functions, for a script to
+// hold before any of the lines below:
+//   hosts_state FILE             prints current, outdated, dangling or none
+//                                (as hosts_section_name); fails, printing
+//                                nothing, when FILE cannot be read
+//   hosts_without_sections FILE  prints FILE without its sections and the
+//                                one empty line directly above each start
+//                                line; only for a FILE that is not dangling
+//   hosts_text FILE STATE [TIME]
+//                                FILE without its sections; for the STATE
+//                                current, then one current section with
+//                                the 19-character time text TIME
+//   hosts_replace FILE STATE [TIME]
+//                                FILE made what hosts_text prints for it,
+//                                by one rename, when that holds STATE;
+//                                fails, leaving FILE as it was, otherwise
+// The awk program in them holds neither a single quote nor a backslash.
+QStringList build_hosts_rule_lines();
+
+// The awk program alone, as it stands in those lines.
+QString hosts_rule_awk_program();
+
+// One command that prints the state word of `path` through hosts_state;
+// it needs the lines of build_hosts_rule_lines before it.
 QString hosts_state_command(const QString &path = HOSTS_FILE);
 
 // The time text as a shell word: the fixed 19-character text single-quoted.
 QString quoted_time_word(const QString &timestamp);
 
-// Lines that bring `path` to exactly one current section: append it where
+// Lines that bring `path` to exactly one current section: add it where
 // there is none, replace every section with it where the file holds
 // sections but not exactly one current one, and leave the file untouched
 // when it holds exactly that already, has a dangling start or cannot be
 // read. `time_word` is a shell word that expands to the 19-character time
 // text of the "# Added on" line. Afterwards the shell variables hold
 // hosts_was (current, outdated, dangling, none or unreadable: the state
-// found before) and hosts_changed (1 when the file was written, else 0).
+// found before) and hosts_changed (1 when the file was replaced, else 0).
 QStringList build_hosts_update_lines(const QString &time_word, const QString &path = HOSTS_FILE);
 
 // Unblock's lines: every section and the one empty line directly above each

@@ -2,6 +2,7 @@
 
 #include "change_log.h"
 #include "hosts_shell.h"
+#include "run_lock.h"
 #include "shell_words.h"
 #include "system_paths.h"
 #include "trusted_folder.h"
@@ -76,12 +77,29 @@ QStringList guard_managed_check() {
     };
 }
 
+// One run at a time (run_lock.h): a run that finds another under way for
+// the whole wait logs it and changes nothing; the next run tries again.
+QStringList guard_lock() {
+    QStringList lines = {QStringLiteral("# One run at a time, with Block and Unblock.")};
+    lines << build_run_lock_lines() << QStringLiteral("run_lock") << QStringLiteral("case $? in")
+          << QStringLiteral("0) ;;")
+          << QStringLiteral("1) note 'another run was under way for the whole %1 seconds, nothing "
+                            "changed'; exit 0 ;;")
+                 .arg(RUN_LOCK_WAIT_SECONDS)
+          << QStringLiteral(
+                 "*) note 'the lock could not be made in %1, nothing changed'; exit 0 ;;")
+                 .arg(RUN_LOCK_DIR)
+          << QStringLiteral("esac") << QString();
+    return lines;
+}
+
 // The hosts file brought to one current section exactly as Block does it,
 // with the run's own time on the "# Added on" line; a dangling start is the
 // user's to mend and stays as it is. The caches are flushed only when the
 // file changed, so that a run that finds nothing touches nothing.
 QStringList guard_hosts_step() {
     QStringList lines = {QStringLiteral("# The hosts section, current as Block writes it.")};
+    lines << build_hosts_rule_lines();
     lines << build_hosts_update_lines(QStringLiteral("\"$(/bin/date '+%Y-%m-%d %H:%M:%S')\""))
           << QStringLiteral("case $hosts_was/$hosts_changed in") << QStringLiteral("current/*) ;;")
           << QStringLiteral("none/1) note 'drift: hosts section missing, restored' ;;")
@@ -192,7 +210,7 @@ QList<BlockedSetting> guarded_settings() {
 QString build_keep_blocked_script() {
     QStringList lines = guard_head();
     lines << build_trust_function_lines() << build_log_function_lines() << QString()
-          << guard_managed_check() << guard_hosts_step() << guard_settings_check();
+          << guard_managed_check() << guard_lock() << guard_hosts_step() << guard_settings_check();
     return lines.join(u'\n') + u'\n';
 }
 

@@ -4,6 +4,7 @@
 #include "hosts_block.h"
 #include "hosts_shell.h"
 #include "keep_blocked.h"
+#include "run_lock.h"
 #include "settings_record.h"
 #include "shell_words.h"
 #include "trusted_folder.h"
@@ -43,7 +44,8 @@ QString unblock_failure_sentence() {
 QString build_block_script(const QString &timestamp, UserId uid, bool keep_blocked) {
     const QString hosts = quoted(HOSTS_FILE);
     const QString backup = quoted(HOSTS_BACKUP);
-    QStringList lines;
+    QStringList lines = build_take_run_lock_lines();
+    lines << build_hosts_rule_lines();
     lines << QStringLiteral("if [ ! -f %1 ]; then cp -p %2 %1; fi").arg(backup, hosts);
     lines << build_trust_function_lines();
     // A file that cannot be read prints no state: it may hold a section, so
@@ -108,10 +110,11 @@ QString build_block_script(const QString &timestamp, UserId uid, bool keep_block
 }
 
 QString build_unblock_script(UserId uid) {
-    QStringList lines;
+    QStringList lines = build_take_run_lock_lines();
     // The guard goes first, so that it cannot block again what follows.
     lines << build_window_actor_line(uid) << build_trust_function_lines()
           << build_log_function_lines() << build_keep_blocked_removal_lines();
+    lines << build_hosts_rule_lines();
     lines << build_hosts_removal_lines() << QStringLiteral("dscacheutil -flushcache")
           << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
     for (const char *daemon : {"com.apple.softwareupdated", "com.apple.mobileassetd"}) {

@@ -72,14 +72,15 @@ QString quoted(const QString &path) {
     return u'\'' + path + u'\'';
 }
 
-// The lines of `script` that are `fragment`, in one run, followed by the
-// script's last four, which decide and print the outcome (with the log left
+// The rule's functions and the lines of `script` that are `fragment`, in one
+// run, followed by the script's last four, which decide and print the outcome (with the log left
 // out); empty when the script does not hold them so.
 QString hosts_part(const QString &script, const QStringList &fragment) {
     const QStringList lines = script.split(u'\n');
     for (qsizetype i = 0; i + fragment.size() <= lines.size(); ++i) {
         if (lines.mid(i, fragment.size()) == fragment)
-            return (fragment + QStringList{QStringLiteral("log_change() { :; }")} +
+            return (build_hosts_rule_lines() + fragment +
+                    QStringList{QStringLiteral("log_change() { :; }")} +
                     lines.mid(lines.size() - 4))
                 .join(u'\n');
     }
@@ -93,6 +94,24 @@ class TestHostsRule : public QObject {
 
 private:
     QTemporaryDir dir_;
+    // The awk the lines run under in place of /usr/bin/awk.
+    QString awk_ = QStringLiteral("/usr/bin/awk");
+
+    // Every awk of this machine that the Mac's or Debian's could be: BWK
+    // awk (original-awk on Debian), mawk and gawk, each once.
+    static QStringList awks() {
+        QStringList out;
+        QStringList seen;
+        for (const char *name : {"/usr/bin/awk", "/usr/bin/original-awk", "/usr/bin/mawk",
+                                 "/usr/bin/gawk", "/usr/bin/nawk"}) {
+            const QFileInfo info(QString::fromLatin1(name));
+            if (info.exists() && !seen.contains(info.canonicalFilePath())) {
+                seen << info.canonicalFilePath();
+                out << info.filePath();
+            }
+        }
+        return out;
+    }
 
     // Runs `part` with the hosts path swapped for `hosts` and, first on
     // PATH, the simulated Mac's sed, which refuses what macOS's refuses.
@@ -105,6 +124,7 @@ private:
                         tools + QStringLiteral("/sed"));
         }
         part.replace(quoted(HOSTS_FILE), quoted(hosts));
+        part.replace(QStringLiteral("/usr/bin/awk "), awk_ + u' ');
         const QString script = dir_.filePath(QStringLiteral("part.sh"));
         write_all(script, part.toUtf8());
         ProcessRunner runner;
@@ -208,12 +228,46 @@ private Q_SLOTS:
         QFETCH(int, names);
         QFETCH(QByteArray, blocked);
         QFETCH(QByteArray, unblocked);
+        for (const QString &awk : awks()) {
+            awk_ = awk;
+            agree(before, link, state, names, blocked, unblocked);
+            if (QTest::currentTestFailed())
+                qWarning("under %s", qPrintable(awk));
+        }
+        awk_ = QStringLiteral("/usr/bin/awk");
+    }
 
+    void awksToTry() {
+        qInfo("the rule runs under %s", qPrintable(awks().join(QStringLiteral(", "))));
+        QVERIFY(!awks().isEmpty());
+    }
+
+    // The program as a person reads it: neither a single quote (it stands
+    // inside them) nor a backslash (the AppleScript wrapping would double
+    // it), and one statement a line.
+    void theAwkProgramReads() {
+        const QString program = hosts_rule_awk_program();
+        QVERIFY(!program.contains(u'\''));
+        QVERIFY(!program.contains(u'\\'));
+        for (const QString &line : program.split(u'\n'))
+            QVERIFY2((!line.contains(u';') || line.trimmed().startsWith(QStringLiteral("for ("))) &&
+                         line.size() <= 80,
+                     qPrintable(line));
+        // It stands once in each script.
+        QCOMPARE(build_block_script(TIME).count(program), 1);
+        QCOMPARE(build_block_script(TIME, 501, true).count(program), 2);
+        QCOMPARE(build_unblock_script().count(program), 1);
+    }
+
+private:
+    void agree(const QByteArray &before, bool link, const QString &state, int names,
+               const QByteArray &blocked, const QByteArray &unblocked) {
         const QString path = place(QStringLiteral("hosts"), before, link);
         const HostsReading reading = read_hosts_section(path);
         QCOMPARE(hosts_section_name(reading.section), state);
         QCOMPARE(reading.domains.size(), names);
-        const CommandResult word = run(hosts_state_command(), path);
+        const CommandResult word =
+            run((build_hosts_rule_lines() << hosts_state_command()).join(u'\n'), path);
         QCOMPARE(word.out, state + u'\n');
         QCOMPARE(word.returncode, 0);
 
@@ -239,6 +293,7 @@ private Q_SLOTS:
         QCOMPARE(unblock.returncode, unblock_holds ? 0 : 1);
     }
 
+private Q_SLOTS:
     // A file the scripts may read but not change (a locked file, a
     // read-only volume): neither script touches it, and each last line
     // fails unless the file already is as asked.

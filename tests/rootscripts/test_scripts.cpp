@@ -3,6 +3,7 @@
 #include "hosts_block.h"
 #include "hosts_shell.h"
 #include "keep_blocked.h"
+#include "run_lock.h"
 #include "script_messages.h"
 #include "scripts.h"
 #include "settings_record.h"
@@ -216,17 +217,19 @@ private:
     static QString block_hosts_part() {
         const QStringList lines = build_block_script(TIME).split(u'\n');
         const qsizetype n = build_hosts_update_lines(quoted_time_word(TIME)).size();
-        const qsizetype at = 1 + build_trust_function_lines().size() + record_lines().size();
-        return (lines.mid(at, n) + without_log(lines)).join(u'\n');
+        const qsizetype at = build_take_run_lock_lines().size() + build_hosts_rule_lines().size() +
+                             1 + build_trust_function_lines().size() + record_lines().size();
+        return (build_hosts_rule_lines() + lines.mid(at, n) + without_log(lines)).join(u'\n');
     }
 
     // The unblock's hosts lines and its last line, as one text.
     static QString unblock_hosts_part() {
         const QStringList lines = build_unblock_script().split(u'\n');
         const qsizetype n = build_hosts_removal_lines().size();
-        const qsizetype at =
-            actor_and_log_501(true).size() + build_keep_blocked_removal_lines().size();
-        return (lines.mid(at, n) + without_log(lines)).join(u'\n');
+        const qsizetype at = build_take_run_lock_lines().size() + actor_and_log_501(true).size() +
+                             build_keep_blocked_removal_lines().size() +
+                             build_hosts_rule_lines().size();
+        return (build_hosts_rule_lines() + lines.mid(at, n) + without_log(lines)).join(u'\n');
     }
 
 private Q_SLOTS:
@@ -247,23 +250,22 @@ private Q_SLOTS:
         QVERIFY(script.endsWith(u'\n' + tail));
         const QString block = script.chopped(tail.size() + 1);
         const QStringList hosts = build_hosts_update_lines(QStringLiteral("'2025-03-03 09:07:05'"));
-        const QStringList lines = block.split(u'\n');
+        // The lock first, then the hosts rule, then the backup.
+        const QStringList head = build_take_run_lock_lines() + build_hosts_rule_lines();
+        QStringList lines = block.split(u'\n');
+        QCOMPARE(lines.mid(0, head.size()), head);
+        lines = lines.mid(head.size());
         const QStringList record = build_trust_function_lines() + record_lines();
         QCOMPARE(lines.first(), BACKUP_LINE);
         QCOMPARE(lines.mid(1, record.size()), record);
         QCOMPARE(lines.mid(1 + record.size(), hosts.size()), hosts);
         QCOMPARE(lines.mid(1 + record.size() + hosts.size()), block_501_after_hosts());
-        // Up to the guard, the section's printf format is the only place
-        // with backslashes, each the first of a backslash-n pair.
-        QCOMPARE(block.count(u'\\'), block.count(QStringLiteral("\\n")));
-        for (const QString &line : lines) {
-            if (line.contains(u'\\'))
-                QVERIFY2(line.contains(QStringLiteral("printf '\\n") + MARKER_START),
-                         qPrintable(line));
-        }
-        QVERIFY(script.contains(QStringLiteral("printf '\\n") +
-                                build_hosts_block(QStringLiteral("%s")) +
-                                QStringLiteral("\\n' '2025-03-03 09:07:05' >> '/etc/hosts'")));
+        // Up to the guard, the only backslashes are those of the lock's
+        // printf formats, each the first of a backslash-n pair.
+        QCOMPARE(block.count(u'\\'), 2);
+        QCOMPARE(block.count(QStringLiteral("printf '%s\\n' ")), 2);
+        QVERIFY(script.contains(QStringLiteral(
+            "none | outdated) hosts_replace '/etc/hosts' current '2025-03-03 09:07:05' && ")));
         QCOMPARE(script.trimmed(), script);
     }
 
@@ -273,7 +275,8 @@ private Q_SLOTS:
         const QStringList hosts = build_hosts_removal_lines();
         const QStringList lines = script.split(u'\n');
         // The guard goes before anything else is undone.
-        const QStringList head = actor_and_log_501(true) + build_keep_blocked_removal_lines();
+        const QStringList head = build_take_run_lock_lines() + actor_and_log_501(true) +
+                                 build_keep_blocked_removal_lines() + build_hosts_rule_lines();
         QCOMPARE(lines.mid(0, head.size()), head);
         QCOMPARE(lines.mid(head.size(), hosts.size()), hosts);
         QCOMPARE(lines.mid(head.size() + hosts.size()),
@@ -300,6 +303,21 @@ private Q_SLOTS:
             }
             QCOMPARE(unescaped, script);
         }
+    }
+
+    // What a person reads before trusting a script, printed with each run;
+    // test_hosts_rule checks that the rule stands once in each.
+    void scriptSizes() {
+        const qsizetype block = build_block_script(TIME).toUtf8().size();
+        const qsizetype keep = build_block_script(TIME, 501, true).toUtf8().size();
+        const qsizetype unblock = build_unblock_script().toUtf8().size();
+        const qsizetype guard = build_keep_blocked_script().toUtf8().size();
+        qInfo("script sizes in bytes: block %lld, block --keep %lld, unblock %lld, "
+              "keep-blocked %lld",
+              static_cast<long long>(block), static_cast<long long>(keep),
+              static_cast<long long>(unblock), static_cast<long long>(guard));
+        // Below the 17.5 KB of the four copies of the rule it held before.
+        QVERIFY2(block < 17514, qPrintable(QString::number(block)));
     }
 
     void scriptsTargetTheRunningUser() {
@@ -342,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(result.returncode, 1);
         QCOMPARE(result.err, QStringLiteral("execution error: User canceled. (-128)\n"));
         QCOMPARE(runner.root_calls(), QStringList{build_block_script(TIME, 501)});
-        QVERIFY(runner.root_calls().first().startsWith(QStringLiteral("if [")));
+        QVERIFY(runner.root_calls().first().startsWith(QStringLiteral("# One run at a time")));
         QVERIFY(runner.root_calls().first().endsWith(QStringLiteral("exit 1; fi")));
         QVERIFY(runner.calls().isEmpty());
     }

@@ -1,0 +1,282 @@
+// The hosts file under what stops a run half-way, and runs that overlap, on
+// the simulated Mac: a volume too full for the old and the new file at once,
+// runs killed at many moments while they rewrite a file of megabytes, and
+// blocks, unblocks and the keep-blocked guard started at the same time.
+// Afterwards the file is always the old one or the complete new one, and
+// runs at the same time end as if they had run one after the other.
+
+#include "guard_support.h"
+#include "hosts_block.h"
+#include "script_messages.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace stillwick;
+using namespace stillwick::testing;
+
+namespace {
+
+const QString TIME_TEXT = QStringLiteral("2025-03-03 09:07:05");
+const QByteArray MINE = "##\n# Host Database\n127.0.0.1\tlocalhost\n10.0.0.2 nas.local # my NAS\n";
+
+QByteArray ipv4_only_section() {
+    QByteArray out = "\n" + MARKER_START.toUtf8() + "\n# Added on 2024-05-01 08:00:00\n";
+    for (const QString &host : APPLE_OTA_DOMAINS)
+        out += "0.0.0.0 " + host.toUtf8() + "\n";
+    return out + MARKER_END.toUtf8() + "\n";
+}
+
+QByteArray user_lines(qsizetype at_least) {
+    QByteArray out = MINE;
+    for (int i = 0; out.size() < at_least; ++i)
+        out += QByteArrayLiteral("10.") + QByteArray::number((i >> 16) & 255) + '.' +
+               QByteArray::number((i >> 8) & 255) + '.' + QByteArray::number(i & 255) +
+               QByteArrayLiteral("\tdevice-") + QByteArray::number(i) +
+               QByteArrayLiteral(".example.lan\n");
+    return out;
+}
+
+QString block_script() {
+    const QDateTime when = QDateTime::fromString(TIME_TEXT, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return build_block_script(format_block_timestamp(when), 501);
+}
+
+// Saves a script where the sandbox's root shell can run it.
+QString saved(const QString &name, const QString &text) {
+    const QString path = QStringLiteral("/tmp/") + name;
+    MacSandbox::write(path, text.toUtf8());
+    return path;
+}
+
+// A script run by /bin/sh as root, with launchd's bare environment, in a
+// process group of its own so that all of it can be killed at once.
+class Run {
+public:
+    explicit Run(const QString &script) {
+        process_.setChildProcessModifier([] { ::setsid(); });
+        process_.setProgram(QStringLiteral("/usr/bin/env"));
+        process_.setArguments({QStringLiteral("-i"),
+                               QStringLiteral("PATH=/usr/bin:/bin:/usr/sbin:/sbin"),
+                               QStringLiteral("/bin/sh"), script});
+        process_.setWorkingDirectory(QStringLiteral("/"));
+        process_.start();
+        process_.waitForStarted();
+    }
+    ~Run() {
+        kill();
+        process_.waitForFinished(-1);
+    }
+    void kill() {
+        if (process_.processId() > 0 && process_.state() != QProcess::NotRunning)
+            ::kill(-static_cast<pid_t>(process_.processId()), SIGKILL);
+    }
+    bool running() { return !process_.waitForFinished(0); }
+    CommandResult finish() {
+        process_.waitForFinished(-1);
+        const int status = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+        return {status, QString::fromUtf8(process_.readAllStandardOutput()),
+                QString::fromUtf8(process_.readAllStandardError())};
+    }
+
+private:
+    QProcess process_;
+};
+
+qint64 size_of(const QString &path) {
+    struct stat info = {};
+    return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_size : -1;
+}
+
+QString describe(const QByteArray &bytes, const QByteArray &before, const QByteArray &after) {
+    return QStringLiteral("%1 bytes, neither the %2 of before nor the %3 of after")
+        .arg(bytes.size())
+        .arg(before.size())
+        .arg(after.size());
+}
+
+} // namespace
+
+class HostsRewriteTest : public QObject {
+    Q_OBJECT
+
+    // Runs `script` on `before` again and again and kills it: once the
+    // moment /etc/hosts changes size, then at moments spread over a whole
+    // run. The file is always `before` or `after`; an uninterrupted run then
+    // leaves `after` and succeeds at once, whatever lock the killed runs left.
+    void killed_at_many_moments(const QString &script, const QByteArray &before,
+                                const QByteArray &after) {
+        QVERIFY(MacSandbox::write(HOSTS_FILE, before));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            Run whole(script);
+            const CommandResult done = whole.finish();
+            QVERIFY2(done.returncode == 0, qPrintable(done.err));
+        }
+        const qint64 whole_ms = timer.elapsed();
+        QVERIFY(MacSandbox::read(HOSTS_FILE) == after);
+
+        const int moments = 16;
+        int cut_short = 0;
+        for (int i = -1; i < moments; ++i) {
+            QVERIFY(MacSandbox::write(HOSTS_FILE, before));
+            {
+                Run run(script);
+                QElapsedTimer since;
+                since.start();
+                if (i < 0) {
+                    // The moment the file starts to change.
+                    while (size_of(HOSTS_FILE) == before.size() && run.running() &&
+                           since.elapsed() < 4 * whole_ms + 10000)
+                        ::usleep(100);
+                } else {
+                    ::usleep(static_cast<useconds_t>(whole_ms * 1000 * i / moments));
+                }
+                if (run.running())
+                    ++cut_short;
+                run.kill();
+            }
+            const QByteArray left = MacSandbox::read(HOSTS_FILE);
+            QVERIFY2(left == before || left == after, qPrintable(describe(left, before, after)));
+        }
+        qInfo("%d of %d runs killed before their end; a whole run takes %lld ms", cut_short,
+              moments + 1, static_cast<long long>(whole_ms));
+
+        QVERIFY(MacSandbox::write(HOSTS_FILE, before));
+        timer.restart();
+        Run last(script);
+        const CommandResult done = last.finish();
+        QVERIFY2(done.returncode == 0, qPrintable(done.err));
+        QVERIFY(MacSandbox::read(HOSTS_FILE) == after);
+        QVERIFY2(timer.elapsed() < 2 * whole_ms + 10000,
+                 qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        // Nothing of the killed runs' copies is left beside the file.
+        const CommandResult listed = MacSandbox::sh(QStringLiteral("ls -A /etc"));
+        QVERIFY2(!listed.out.contains(QStringLiteral("stillwick")), qPrintable(listed.out));
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(MacSandbox::reset()); }
+
+    // /etc/hosts a link to a file on a volume that holds it but not it and
+    // its new version at once: the file stays byte for byte, and the last
+    // line says the block failed.
+    void a_full_volume_data() {
+        QTest::addColumn<QByteArray>("before");
+        const QByteArray mine = user_lines(3400);
+        QTest::newRow("no section") << mine;
+        QTest::newRow("an out-of-date section") << mine + ipv4_only_section();
+    }
+    void a_full_volume() {
+        QFETCH(QByteArray, before);
+        const QString volume = QStringLiteral("/Volumes/small");
+        const QString target = volume + QStringLiteral("/hosts");
+        const CommandResult mounted = MacSandbox::sh(
+            QStringLiteral("mkdir -p %1 && mount -t tmpfs -o size=64k small %1").arg(volume));
+        QVERIFY2(mounted.returncode == 0, qPrintable(mounted.err));
+        QVERIFY(MacSandbox::write(target, before));
+        // The rest of the volume filled up, to the last block.
+        MacSandbox::sh(QStringLiteral("chmod 0644 %1/hosts && rm -f /etc/hosts && "
+                                      "ln -s %1/hosts /etc/hosts && "
+                                      "dd if=/dev/zero of=%1/filler bs=1024 2>/dev/null")
+                           .arg(volume));
+        const bool still_room =
+            MacSandbox::sh(QStringLiteral("dd if=/dev/zero of=%1/room bs=1 count=1 2>/dev/null; "
+                                          "status=$?; rm -f %1/room; exit $status")
+                               .arg(volume))
+                .returncode == 0;
+
+        ProcessRunner runner(MacSandbox::osascript());
+        const QDateTime when =
+            QDateTime::fromString(TIME_TEXT, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const CommandResult result = do_block(
+            runner, [when] { return when; }, 501);
+        const QByteArray left = MacSandbox::read(target);
+        const CommandResult listed = MacSandbox::sh(QStringLiteral("ls -A ") + volume);
+        MacSandbox::sh(QStringLiteral("rm -f /etc/hosts; umount ") + volume);
+
+        QVERIFY(!still_room);
+        QVERIFY2(left == before, qPrintable(describe(left, before, before)));
+        QCOMPARE(result.returncode, 1);
+        // The password prompt hands on the script's stderr as its reason.
+        QVERIFY2(result.err.contains(BLOCK_FAILED), qPrintable(result.err));
+        QCOMPARE(listed.out, QStringLiteral("filler\nhosts\n"));
+    }
+
+    // Block on an out-of-date section of a hosts file of megabytes.
+    void a_block_killed_at_many_moments() {
+        const QByteArray mine = user_lines(4 * 1024 * 1024);
+        killed_at_many_moments(saved(QStringLiteral("block.sh"), block_script()),
+                               mine + ipv4_only_section(), mine + expected_section(TIME_TEXT));
+    }
+
+    // Unblock on a current section of a hosts file of megabytes.
+    void an_unblock_killed_at_many_moments() {
+        const QByteArray mine = user_lines(4 * 1024 * 1024);
+        killed_at_many_moments(saved(QStringLiteral("unblock.sh"), build_unblock_script(501)),
+                               mine + expected_section(TIME_TEXT), mine);
+    }
+
+    // Two blocks and the guard at once on a Mac with no section, round after
+    // round: one current section each time, every run successful.
+    void two_blocks_and_the_guard_at_once() {
+        const QString block = saved(QStringLiteral("block.sh"), block_script());
+        const QString guard = saved(QStringLiteral("guard.sh"), build_keep_blocked_script());
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(MacSandbox::write(HOSTS_FILE, MINE));
+            const qsizetype earlier = log_events().size();
+            Run first(block);
+            Run second(block);
+            Run checker(guard);
+            const CommandResult a = first.finish();
+            const CommandResult b = second.finish();
+            const CommandResult c = checker.finish();
+            QVERIFY2(a.returncode == 0 && a.out.endsWith(QStringLiteral("DONE\n")),
+                     qPrintable(a.err));
+            QVERIFY2(b.returncode == 0 && b.out.endsWith(QStringLiteral("DONE\n")),
+                     qPrintable(b.err));
+            QVERIFY2(c.returncode == 0 && c.err.isEmpty(), qPrintable(c.err));
+            const QByteArray hosts = MacSandbox::read(HOSTS_FILE);
+            QCOMPARE(read_hosts_section().section, HostsSection::Current);
+            QVERIFY(hosts.startsWith(MINE));
+            QCOMPARE(hosts.count(MARKER_START.toUtf8()), 1);
+            for (const QString &event : log_events().mid(earlier))
+                QVERIFY2(!event.contains(QStringLiteral("fail")) &&
+                             !event.contains(QStringLiteral("could not")) &&
+                             !event.contains(QStringLiteral("another run")),
+                         qPrintable(event));
+        }
+    }
+
+    // A block beside an unblock, round after round: no section or one
+    // current section, every line of the user's kept, both successful.
+    void a_block_beside_an_unblock() {
+        const QString block = saved(QStringLiteral("block.sh"), block_script());
+        const QString unblock = saved(QStringLiteral("unblock.sh"), build_unblock_script(501));
+        for (int round = 0; round < 4; ++round) {
+            QVERIFY(MacSandbox::write(HOSTS_FILE,
+                                      round % 2 ? MINE + expected_section(TIME_TEXT) : MINE));
+            Run blocking(round % 3 ? block : unblock);
+            Run unblocking(round % 3 ? unblock : block);
+            const CommandResult a = blocking.finish();
+            const CommandResult b = unblocking.finish();
+            QVERIFY2(a.returncode == 0 && a.out.endsWith(QStringLiteral("DONE\n")),
+                     qPrintable(a.err));
+            QVERIFY2(b.returncode == 0 && b.out.endsWith(QStringLiteral("DONE\n")),
+                     qPrintable(b.err));
+            const QByteArray hosts = MacSandbox::read(HOSTS_FILE);
+            QVERIFY2(hosts == MINE || hosts == MINE + expected_section(TIME_TEXT),
+                     hosts.constData());
+        }
+    }
+};
+
+STILLWICK_MAC_SANDBOX_MAIN(QCoreApplication, HostsRewriteTest)
+
+#include "hosts_rewrite_test.moc"
