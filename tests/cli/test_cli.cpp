@@ -569,8 +569,9 @@ private Q_SLOTS:
         QCOMPARE(block.status, 0);
         QCOMPARE(block.out,
                  build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502).trimmed() + u'\n');
-        QVERIFY(block.out.contains(QStringLiteral("# Added on %s\\n")));
-        QVERIFY(block.out.contains(QStringLiteral("\\n' '2026-03-01 09:15:07' >> '/etc/hosts'")));
+        QVERIFY(block.out.contains(QStringLiteral("echo \"# Added on $3\"")));
+        QVERIFY(block.out.contains(
+            QStringLiteral("hosts_replace '/etc/hosts' current '2026-03-01 09:15:07'")));
         QVERIFY(block.out.contains(QStringLiteral("gui/502/com.apple.SoftwareUpdate")));
         QVERIFY(block.out.endsWith(QStringLiteral(" >&2; exit 1; fi\n")));
         QVERIFY(!block.out.contains(QStringLiteral("keep_blocked_install")));

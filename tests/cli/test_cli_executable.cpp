@@ -225,8 +225,8 @@ private Q_SLOTS:
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
         QCOMPARE(block.status, 0);
         const QRegularExpressionMatch stamp =
-            QRegularExpression(
-                QStringLiteral("' '(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)' >> '/etc/hosts'"))
+            QRegularExpression(QStringLiteral("hosts_replace '/etc/hosts' current "
+                                              "'(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)'"))
                 .match(block.out);
         QVERIFY(stamp.hasMatch());
         const QDateTime when =
