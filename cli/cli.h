@@ -23,6 +23,7 @@ enum class CliCommand {
     ScriptUnblock,
     Log,
     ScriptKeepBlocked,
+    ProfileHoldMajors,
     Invalid
 };
 
@@ -30,6 +31,7 @@ struct CliRequest {
     CliCommand command = CliCommand::Invalid;
     bool json = false;
     QString error; // why the arguments were refused, for Invalid
+    int days = 0;  // the delay of ProfileHoldMajors
 };
 
 // The arguments after the program name.
