@@ -240,9 +240,9 @@ int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTex
         const MacInfo info = get_mac_info(context.runner, context.os_product_version);
         text = request.json ? json_text(info_json(info)) : format_info_text(info);
     } else if (request.command == CliCommand::Status) {
-        const OtaStatus ota =
-            get_ota_status(context.runner, context.hosts_path, context.settings_record_path,
-                           context.keep_blocked_plist, context.log_path);
+        const OtaStatus ota = get_ota_status(
+            context.runner, context.hosts_path, context.settings_record_path,
+            context.keep_blocked_plist, context.log_path, context.managed_prefs_path);
         text =
             request.json ? json_text(status_json(ota)) : format_status_text(ota, context.clock());
     } else {

@@ -57,6 +57,7 @@ struct CliContext {
     std::function<void()> before_output;
     QString keep_blocked_plist = KEEP_BLOCKED_PLIST;
     QString log_path = LOG_FILE;
+    QString managed_prefs_path = MANAGED_APP_ACCESS_PLIST;
 };
 
 // Runs one invocation and returns its exit status: 0 on success, 1 when a
