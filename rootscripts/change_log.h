@@ -27,6 +27,10 @@ namespace stillwick {
 //     keep-blocked: could not be installed
 //     keep-blocked: removed
 //     keep-blocked: could not be removed
+//     hold-majors: removed
+//         the profile that holds back major upgrades, by Unblock or by
+//         Release Major Upgrades; it is installed in System Settings, out
+//         of the scripts' hands, so nothing logs that
 //   and from the guard's runs:
 //     drift: <Key> was <old>, set to <new>
 //         <old> as `defaults read` prints it (on one line), or "not set"
