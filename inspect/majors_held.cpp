@@ -214,6 +214,22 @@ std::optional<int> parse_majors_held(const QByteArray &plist) {
     return found ? held(*found) : std::nullopt;
 }
 
+bool enrollment_is_managed(const CommandResult &result) {
+    if (result.returncode != 0)
+        return true;
+    for (QStringView line : QStringView(result.out).split(u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        for (const QString &key :
+             {QStringLiteral("Enrolled via DEP:"), QStringLiteral("MDM enrollment:")}) {
+            if (trimmed.startsWith(key) && trimmed.mid(key.size()).trimmed().startsWith(u"Yes"))
+                return true;
+        }
+        if (trimmed.contains(QStringLiteral("MDM server")))
+            return true;
+    }
+    return false;
+}
+
 std::optional<int> read_majors_held(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

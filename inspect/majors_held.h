@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command_runner.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -23,5 +25,13 @@ std::optional<int> parse_majors_held(const QByteArray &plist);
 // The file at `path` read as above; a file that is not there, or cannot be
 // read, holds nothing back.
 std::optional<int> read_majors_held(const QString &path);
+
+// Whether device management owns the Mac, read as the keep-blocked guard
+// reads it: "Yes" on either enrollment line, or a server named. A command
+// that fails cannot tell, and counts as managed, so that the program never
+// acts where an administrator may own updates.
+inline const QString ENROLLMENT_COMMAND =
+    QStringLiteral("profiles status -type enrollment 2>/dev/null");
+bool enrollment_is_managed(const CommandResult &result);
 
 } // namespace stillwick
