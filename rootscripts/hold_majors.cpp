@@ -131,6 +131,12 @@ QStringList build_hold_majors_removal_lines() {
     };
 }
 
+QStringList build_unblock_hold_majors_lines() {
+    return build_hold_majors_removal_lines()
+           << QStringLiteral("[ -z \"$hold_failure\" ] || "
+                             "guard_failure=\"${guard_failure:+$guard_failure }$hold_failure\"");
+}
+
 QString build_release_majors_script(UserId uid) {
     QStringList lines;
     lines << build_window_actor_line(uid) << build_log_function_lines()

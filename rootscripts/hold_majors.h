@@ -38,6 +38,11 @@ QString build_hold_majors_profile(int days, const QUuid &profile_uuid, const QUu
 // `profiles` could not remove an installed profile, else to the empty text.
 QStringList build_hold_majors_removal_lines();
 
+// The removal lines as the unblock script runs them, right after the
+// guard's: a profile that could not be removed joins `guard_failure`, so
+// that the unblock reports it with the rest.
+QStringList build_unblock_hold_majors_lines();
+
 // The script behind "Release Major Upgrades": the removal lines, then DONE
 // and status 0, or the sentence on stderr and status 1.
 QString build_release_majors_script(UserId uid = 501);

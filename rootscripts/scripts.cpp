@@ -106,9 +106,7 @@ QString build_unblock_script(UserId uid) {
     lines << build_window_actor_line(uid) << build_log_function_lines()
           << build_keep_blocked_removal_lines();
     // Unblock means updates flow again, major upgrades included.
-    lines << build_hold_majors_removal_lines()
-          << QStringLiteral("[ -z \"$hold_failure\" ] || "
-                            "guard_failure=\"${guard_failure:+$guard_failure }$hold_failure\"");
+    lines << build_unblock_hold_majors_lines();
     lines << build_hosts_removal_lines() << QStringLiteral("dscacheutil -flushcache")
           << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
     for (const char *daemon : {"com.apple.softwareupdated", "com.apple.mobileassetd"}) {

@@ -1,5 +1,6 @@
 #include "change_log.h"
 #include "fake_runner.h"
+#include "hold_majors.h"
 #include "hosts_block.h"
 #include "hosts_shell.h"
 #include "keep_blocked.h"
@@ -211,7 +212,9 @@ private:
     static QString unblock_hosts_part() {
         const QStringList lines = build_unblock_script().split(u'\n');
         const qsizetype n = build_hosts_removal_lines().size();
-        const qsizetype at = actor_and_log_501().size() + build_keep_blocked_removal_lines().size();
+        const qsizetype at = actor_and_log_501().size() +
+                             build_keep_blocked_removal_lines().size() +
+                             build_unblock_hold_majors_lines().size();
         return (lines.mid(at, n) + without_log(lines)).join(u'\n');
     }
 
@@ -258,8 +261,10 @@ private Q_SLOTS:
         QVERIFY(!script.startsWith(u'\n') && !script.endsWith(u'\n'));
         const QStringList hosts = build_hosts_removal_lines();
         const QStringList lines = script.split(u'\n');
-        // The guard goes before anything else is undone.
-        const QStringList head = actor_and_log_501() + build_keep_blocked_removal_lines();
+        // The guard goes before anything else is undone; the major-upgrade
+        // hold right after it.
+        const QStringList head = actor_and_log_501() + build_keep_blocked_removal_lines() +
+                                 build_unblock_hold_majors_lines();
         QCOMPARE(lines.mid(0, head.size()), head);
         QCOMPARE(lines.mid(head.size(), hosts.size()), hosts);
         QCOMPARE(lines.mid(head.size() + hosts.size()),
