@@ -4,6 +4,7 @@
 #include "system_probes.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,7 @@ int main(int, char *argv[]) {
     setup.clock = [] { return QDateTime::currentDateTime(); };
     setup.uid = stillwick::current_user_id();
     setup.os_version = stillwick::platform_product_version();
+    setup.downloads_dir = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     stillwick::StillwickApp app(&root, std::move(setup));
     root.show();
     const int status = application.exec();

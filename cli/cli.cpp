@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "hold_majors.h"
 #include "keep_blocked.h"
 #include "log_output.h"
 #include "log_reader.h"
@@ -8,8 +9,10 @@
 #include "stillwick_version.h"
 
 #include <QFile>
+#include <QUuid>
 #include <QtGlobal>
 #include <cstring>
+#include <optional>
 #include <sys/utsname.h>
 
 namespace stillwick {
@@ -49,6 +52,36 @@ int print_log(const CliContext &context, bool json, QTextStream &out, QTextStrea
     return 0;
 }
 
+// "profile hold-majors [--days N]", N a plain decimal number of days within
+// the bounds macOS accepts.
+CliRequest parse_profile_args(const QStringList &words, bool json, bool keep,
+                              const std::optional<QString> &days) {
+    if (words.size() < 2)
+        return refused(QStringLiteral("profile needs 'hold-majors'"));
+    if (words[1] != QStringLiteral("hold-majors"))
+        return refused(QStringLiteral("unknown profile '%1'").arg(words[1]));
+    if (words.size() > 2)
+        return refused(QStringLiteral("unexpected argument '%1'").arg(words[2]));
+    if (json)
+        return refused(QStringLiteral("--json does not apply to profile"));
+    if (keep)
+        return refused(QStringLiteral("--keep applies to script block only"));
+    int value = HOLD_MAJORS_DEFAULT_DAYS;
+    if (days) {
+        bool digits = !days->isEmpty() && days->size() <= 3;
+        for (const QChar c : *days)
+            digits = digits && c >= u'0' && c <= u'9';
+        value = digits ? days->toInt() : 0;
+        if (value < HOLD_MAJORS_MIN_DAYS || value > HOLD_MAJORS_MAX_DAYS)
+            return refused(QStringLiteral("--days needs a whole number from %1 to %2")
+                               .arg(HOLD_MAJORS_MIN_DAYS)
+                               .arg(HOLD_MAJORS_MAX_DAYS));
+    }
+    CliRequest request{CliCommand::ProfileHoldMajors, false, {}};
+    request.days = value;
+    return request;
+}
+
 } // namespace
 
 CliRequest parse_cli_args(const QStringList &args) {
@@ -56,10 +89,15 @@ CliRequest parse_cli_args(const QStringList &args) {
     bool version = false;
     bool json = false;
     bool keep = false;
+    std::optional<QString> days;
     QStringList words;
     QString bad_option;
-    for (const QString &arg : args) {
-        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == QStringLiteral("--days")) {
+            // Its value may look like an option ("-5"), and is judged below.
+            days = i + 1 < args.size() ? args[++i] : QString();
+        } else if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
             help = true;
         else if (arg == QStringLiteral("--version"))
             version = true;
@@ -83,6 +121,10 @@ CliRequest parse_cli_args(const QStringList &args) {
         return refused(QStringLiteral("no command given"));
 
     const QString &command = words.first();
+    if (command == QStringLiteral("profile"))
+        return parse_profile_args(words, json, keep, days);
+    if (days)
+        return refused(QStringLiteral("--days applies to profile hold-majors only"));
     if (command == QStringLiteral("script")) {
         if (words.size() < 2)
             return refused(QStringLiteral("script needs 'block', 'unblock' or 'keep-blocked'"));
@@ -115,6 +157,7 @@ QString cli_usage() {
     return QStringLiteral(
         "Usage: stillwick-cli [--json] info | status | diagnose | log\n"
         "       stillwick-cli script block [--keep] | unblock | keep-blocked\n"
+        "       stillwick-cli profile hold-majors [--days N]\n"
         "       stillwick-cli --help | --version\n"
         "\n"
         "Shows what Stillwick sees on this Mac. It changes nothing.\n"
@@ -127,6 +170,9 @@ QString cli_usage() {
         "  script unblock  print the script that Unblock OTA runs as root\n"
         "  script block --keep  the same with \"Keep updates blocked\" ticked\n"
         "  script keep-blocked  print the guard's script, which launchd runs as root\n"
+        "  profile hold-majors  print a configuration profile that holds back the next\n"
+        "                  major macOS for N days (1 to 90, 90 if not given) after its\n"
+        "                  release, while point and security updates keep coming\n"
         "  --json          print one JSON object instead of text (info, status, diagnose),\n"
         "                  or one object a line (log)\n"
         "  --help          print this help\n"
@@ -166,6 +212,10 @@ int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTex
         out << build_keep_blocked_script();
         out.flush();
         return 0;
+    case CliCommand::ProfileHoldMajors:
+        out << build_hold_majors_profile(request.days, QUuid::createUuid(), QUuid::createUuid());
+        out.flush();
+        return 0;
     case CliCommand::ScriptUnblock:
         out << build_unblock_script(context.uid).trimmed() << '\n';
         out.flush();
@@ -190,9 +240,9 @@ int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTex
         const MacInfo info = get_mac_info(context.runner, context.os_product_version);
         text = request.json ? json_text(info_json(info)) : format_info_text(info);
     } else if (request.command == CliCommand::Status) {
-        const OtaStatus ota =
-            get_ota_status(context.runner, context.hosts_path, context.settings_record_path,
-                           context.keep_blocked_plist, context.log_path);
+        const OtaStatus ota = get_ota_status(
+            context.runner, context.hosts_path, context.settings_record_path,
+            context.keep_blocked_plist, context.log_path, context.managed_prefs_path);
         text =
             request.json ? json_text(status_json(ota)) : format_status_text(ota, context.clock());
     } else {

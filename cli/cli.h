@@ -23,6 +23,7 @@ enum class CliCommand {
     ScriptUnblock,
     Log,
     ScriptKeepBlocked,
+    ProfileHoldMajors,
     Invalid
 };
 
@@ -30,6 +31,7 @@ struct CliRequest {
     CliCommand command = CliCommand::Invalid;
     bool json = false;
     QString error; // why the arguments were refused, for Invalid
+    int days = 0;  // the delay of ProfileHoldMajors
 };
 
 // The arguments after the program name.
@@ -55,6 +57,7 @@ struct CliContext {
     std::function<void()> before_output;
     QString keep_blocked_plist = KEEP_BLOCKED_PLIST;
     QString log_path = LOG_FILE;
+    QString managed_prefs_path = MANAGED_APP_ACCESS_PLIST;
 };
 
 // Runs one invocation and returns its exit status: 0 on success, 1 when a

@@ -30,6 +30,7 @@ int main(int argc, char *argv[]) {
         .before_output = stillwick::hold_if_ending,
         .keep_blocked_plist = stillwick::KEEP_BLOCKED_PLIST,
         .log_path = stillwick::LOG_FILE,
+        .managed_prefs_path = stillwick::MANAGED_APP_ACCESS_PLIST,
     };
 
     stillwick::DescriptorOutput stdout_device(STDOUT_FILENO);

@@ -46,6 +46,8 @@ QString format_status_text(const OtaStatus &ota, const QDateTime &now) {
     QList<RowView> rows = view.ota_rows;
     if (const std::optional<RowView> guard = keep_blocked_row(ota.keep_blocked, now))
         rows.append(*guard);
+    if (const std::optional<RowView> majors = majors_held_row(ota))
+        rows.append(*majors);
     return rows_text(rows, STATUS_NAME_WIDTH) + u'\n' + u'[' + view.verdict.badge_text +
            QStringLiteral("]\n") + view.verdict.icon + u' ' + view.verdict.status_text + u'\n';
 }
@@ -82,6 +84,9 @@ QJsonObject status_json(const OtaStatus &ota) {
         {QStringLiteral("prefs"), pairs_object(ota.prefs)},
         {QStringLiteral("mesu_reachable"), ota.mesu_reachable},
         {QStringLiteral("keep_blocked"), keep_blocked_json(ota.keep_blocked)},
+        {QStringLiteral("majors_held"),
+         ota.majors_held ? QJsonValue(QJsonObject{{QStringLiteral("days"), *ota.majors_held}})
+                         : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("verdict"), verdict_name(ota_verdict(ota))},
         {QStringLiteral("settings_record"), ota.settings_record},
     };

@@ -4,6 +4,7 @@
 #   <result>Blocked</result>
 #   <result>Partial</result>
 #   <result>Not blocked</result>
+#   <result>Majors held</result>     (no block; a profile holds back major upgrades)
 #   <result>Not installed</result>   (no stillwick-cli at the path below)
 #   <result>Unknown</result>         (stillwick-cli failed or said no verdict)
 # It reads the "verdict" line of `stillwick-cli status --json` with sh and
@@ -46,5 +47,6 @@ case $verdict in
     blocked) echo "<result>Blocked</result>" ;;
     partial) echo "<result>Partial</result>" ;;
     "not blocked") echo "<result>Not blocked</result>" ;;
+    "majors held") echo "<result>Majors held</result>" ;;
     *) echo "<result>Unknown</result>" ;;
 esac

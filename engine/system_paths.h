@@ -28,4 +28,14 @@ inline const QString SETTINGS_RECORD = SUPPORT_DIR + QStringLiteral("/settings-b
 // The app's bundle identifier, which launchd shows the guard under.
 inline const QString APP_BUNDLE_ID = QStringLiteral("app.stillwick.Stillwick");
 
+// The configuration profile that holds back the next major macOS, as
+// `profiles remove -identifier` names it.
+inline const QString HOLD_MAJORS_IDENTIFIER = QStringLiteral("app.stillwick.hold-majors");
+
+// Where macOS puts the restrictions of every installed profile; readable by
+// everyone, unlike `profiles list`, which shows a normal user no System
+// profile. It holds the hold's two keys while the profile is in force.
+inline const QString MANAGED_APP_ACCESS_PLIST =
+    QStringLiteral("/Library/Managed Preferences/com.apple.applicationaccess.plist");
+
 } // namespace stillwick

@@ -58,7 +58,7 @@ RowView hosts_row(const OtaStatus &ota) {
 
 Verdict ota_verdict(const OtaStatus &ota) {
     if (!ota.hosts_blocked)
-        return Verdict::NotBlocked;
+        return ota.majors_held ? Verdict::MajorsHeld : Verdict::NotBlocked;
     // An older section leaves hosts out or IPv6 open; Block brings it up to date.
     if (ota.mesu_reachable || ota.hosts_section == HostsSection::Outdated)
         return Verdict::Partial;
@@ -71,10 +71,19 @@ QString verdict_name(Verdict verdict) {
         return QStringLiteral("blocked");
     case Verdict::Partial:
         return QStringLiteral("partial");
+    case Verdict::MajorsHeld:
+        return QStringLiteral("majors held");
     case Verdict::NotBlocked:
         break;
     }
     return QStringLiteral("not blocked");
+}
+
+std::optional<RowView> majors_held_row(const OtaStatus &ota) {
+    if (!ota.majors_held)
+        return std::nullopt;
+    return RowView{MAJORS_HELD_ROW, QStringLiteral("Held back (%1 days)").arg(*ota.majors_held),
+                   Tone::Good};
 }
 
 StatusView present_status(const MacInfo &info, const OtaStatus &ota) {
@@ -122,6 +131,13 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota) {
                                : QStringLiteral("Partially blocked \u2014 hosts "
                                                 "section out of date, Block updates it"),
             Tone::Warn};
+        break;
+    case Verdict::MajorsHeld:
+        view.verdict = {Verdict::MajorsHeld, QStringLiteral("  MAJORS HELD  "),
+                        QStringLiteral("\u2705"),
+                        QStringLiteral("Major upgrades held back \u2014 point and security "
+                                       "updates install"),
+                        Tone::Good};
         break;
     case Verdict::NotBlocked:
         view.verdict = {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace stillwick {
 
@@ -21,7 +22,7 @@ inline const QStringList OTA_FIELDS = {QStringLiteral("HOSTS"), QStringLiteral("
 // a colour. Plain values keep the colour the row was built with.
 enum class Tone { Value, Good, Warn, Bad };
 
-enum class Verdict { Blocked, Partial, NotBlocked };
+enum class Verdict { Blocked, Partial, NotBlocked, MajorsHeld };
 
 struct RowView {
     QString name;
@@ -55,9 +56,17 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota);
 // Only the hosts section and the probe host's reachability decide the
 // verdict: blocked needs the current section and the probe host out of
 // reach; a section that is out of date, or a reachable probe host, is partial.
+// Without a section, a major-upgrade hold in force is the fourth verdict,
+// majors held: the user chose to let point and security updates through.
 Verdict ota_verdict(const OtaStatus &ota);
 
-// "blocked", "partial" or "not blocked".
+// "blocked", "partial", "not blocked" or "majors held".
 QString verdict_name(Verdict verdict);
+
+// The status row shown only while a major-upgrade hold is in force.
+inline const QString MAJORS_HELD_ROW = QStringLiteral("MAJOR UPGRADES");
+
+// "Held back (N days)" while the hold is in force; nothing otherwise.
+std::optional<RowView> majors_held_row(const OtaStatus &ota);
 
 } // namespace stillwick

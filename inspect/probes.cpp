@@ -1,6 +1,7 @@
 #include "probes.h"
 
 #include "log_reader.h"
+#include "majors_held.h"
 #include "run_together.h"
 
 #include <QFileInfo>
@@ -191,7 +192,7 @@ QString trimmed_text(const QString &text) {
 
 OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path,
                          const QString &settings_record_path, const QString &keep_blocked_plist,
-                         const QString &log_path) {
+                         const QString &log_path, const QString &managed_prefs_path) {
     const QStringList labels = {QStringLiteral("com.apple.softwareupdated"),
                                 QStringLiteral("com.apple.mobileassetd")};
     const auto print_command = [](const QString &label) {
@@ -219,6 +220,7 @@ OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path,
     // Only its being there: the record is root's, and reading it is unblock's.
     status.settings_record = QFileInfo::exists(settings_record_path);
     status.keep_blocked = read_keep_blocked_state(keep_blocked_plist, log_path);
+    status.majors_held = read_majors_held(managed_prefs_path);
     return status;
 }
 

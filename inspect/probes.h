@@ -19,12 +19,14 @@ QString trimmed_text(const QString &text);
 // line, so a probe takes as long as its slowest command.
 
 // The blocking status: four commands, a read of the hosts file, whether the
-// settings record exists, and the keep-blocked guard's state from its job
-// file and the change log.
+// settings record exists, the keep-blocked guard's state from its job file
+// and the change log, and the major-upgrade hold from the managed
+// restrictions.
 OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path = HOSTS_FILE,
                          const QString &settings_record_path = SETTINGS_RECORD,
                          const QString &keep_blocked_plist = KEEP_BLOCKED_PLIST,
-                         const QString &log_path = LOG_FILE);
+                         const QString &log_path = LOG_FILE,
+                         const QString &managed_prefs_path = MANAGED_APP_ACCESS_PLIST);
 
 // The system facts: eight commands, the hardware report among them once.
 MacInfo get_mac_info(CommandRunner &runner,

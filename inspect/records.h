@@ -52,6 +52,9 @@ struct OtaStatus {
     // for unblock to put back.
     bool settings_record = false;
     KeepBlockedState keep_blocked;
+    // The days by which a profile holds back each new major macOS, while
+    // one is in force.
+    std::optional<int> majors_held;
 
     bool operator==(const OtaStatus &) const = default;
 };

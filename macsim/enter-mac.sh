@@ -141,6 +141,7 @@ dscacheutil /usr/bin/dscacheutil
 killall /usr/bin/killall
 launchctl /bin/launchctl
 nslookup /usr/bin/nslookup
+open /usr/bin/open
 osascript /usr/bin/osascript
 ping /sbin/ping
 profiles /usr/bin/profiles

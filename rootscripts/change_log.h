@@ -27,6 +27,10 @@ namespace stillwick {
 //     keep-blocked: could not be installed
 //     keep-blocked: removed
 //     keep-blocked: could not be removed
+//     hold-majors: removed
+//         the profile that holds back major upgrades, by Unblock or by
+//         Release Major Upgrades; it is installed in System Settings, out
+//         of the scripts' hands, so nothing logs that
 //   and before any of them, where the file at the log's name was not one
 //   that root alone made (see build_log_function_lines):
 //     untrusted log replaced, the file found moved to <folder>/<file>

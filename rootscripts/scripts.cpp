@@ -1,6 +1,7 @@
 #include "scripts.h"
 
 #include "change_log.h"
+#include "hold_majors.h"
 #include "hosts_block.h"
 #include "hosts_shell.h"
 #include "keep_blocked.h"
@@ -114,6 +115,8 @@ QString build_unblock_script(UserId uid) {
     // The guard goes first, so that it cannot block again what follows.
     lines << build_window_actor_line(uid) << build_trust_function_lines()
           << build_log_function_lines() << build_keep_blocked_removal_lines();
+    // Unblock means updates flow again, major upgrades included.
+    lines << build_unblock_hold_majors_lines();
     lines << build_hosts_rule_lines();
     lines << build_hosts_removal_lines() << QStringLiteral("dscacheutil -flushcache")
           << QStringLiteral("killall -HUP mDNSResponder") + QUIET;

@@ -18,7 +18,8 @@ inline const QString LOOPBACK_CATALOG_URL = QStringLiteral("https://127.0.0.1");
 // guard is as asked; otherwise it says why on stderr and exits 1.
 QString build_block_script(const QString &timestamp, UserId uid = 501, bool keep_blocked = false);
 
-// The unblock script. It removes the keep-blocked guard first, puts the
+// The unblock script. It removes the keep-blocked guard first, then the
+// profile that holds back major upgrades where one is installed, puts the
 // recorded update settings back (or switches them on where there is no
 // record to trust), logs what it did, and prints DONE and exits 0 only when
 // no start line, complete or dangling, is left in the hosts file and no

@@ -77,6 +77,13 @@ void OutlineButton::_draw_disabled() {
     _draw_btn(QStringLiteral("#555"), BG_CARD, QStringLiteral("#555"));
 }
 
+void OutlineButton::set_caption(const QString &caption) {
+    if (caption == text)
+        return;
+    text = caption;
+    update();
+}
+
 void OutlineButton::_draw_btn(const QString &outline, const QString &fill,
                               const QString &text_fill) {
     outline_ = outline;

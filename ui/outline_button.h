@@ -29,6 +29,8 @@ public:
                            int radius = 10, std::optional<QFont> font_obj = std::nullopt);
 
     void set_disabled(bool disabled);
+    // For the one button whose action turns into its opposite.
+    void set_caption(const QString &caption);
 
     // What a press of the primary button does: runs the command unless the
     // button is disabled. Assistive technologies press through this too.
@@ -56,7 +58,7 @@ private:
 
     const QString color;
     const std::function<void()> command;
-    const QString text;
+    QString text;
     const int w;
     const int h;
     const int r;

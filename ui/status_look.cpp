@@ -24,6 +24,9 @@ QString badge_background(Verdict verdict) {
         return BADGE_BG_BLOCKED;
     case Verdict::Partial:
         return BADGE_BG_WAITING;
+    // Held back by the user's choice: as calm as a block.
+    case Verdict::MajorsHeld:
+        return BADGE_BG_BLOCKED;
     case Verdict::NotBlocked:
         break;
     }

@@ -3,20 +3,27 @@
 #include "action_texts.h"
 #include "drawing.h"
 #include "gradient_strip.h"
+#include "hold_majors.h"
+#include "hold_majors_texts.h"
 #include "keep_blocked_row.h"
+#include "majors_held.h"
 #include "outline_button.h"
 #include "outline_button_accessible.h"
 #include "post_box.h"
 #include "presentation.h"
 #include "settings_record.h"
+#include "shell_words.h"
 #include "status_look.h"
 #include "stillwick_version.h"
 #include "theme.h"
 #include "window_geometry.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFontMetrics>
+#include <QSaveFile>
 #include <QScreen>
+#include <QUuid>
 #include <thread>
 #include <tuple>
 
@@ -219,6 +226,15 @@ void StillwickApp::build_ui() {
     // A long key name must not widen the card and squeeze the buttons.
     keep_blocked_value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     keep_blocked_row->hide();
+    // Its name is wider than the column; only this row's value moves right.
+    QLabel *majors_name = nullptr;
+    std::tie(majors_held_row, majors_held_value) = add_row(MAJORS_HELD_ROW, 12, QString());
+    majors_held_row->setObjectName(QStringLiteral("majors_held_row"));
+    majors_name = majors_held_row->findChild<QLabel *>(QStringLiteral("name:") + MAJORS_HELD_ROW);
+    majors_name->setFixedWidth(
+        std::max(12 * zero, QFontMetrics(f_label).horizontalAdvance(MAJORS_HELD_ROW) + zero) +
+        2 * LABEL_MARGIN);
+    majors_held_row->hide();
     card_layout->addStretch(1);
 
     auto *right = container(content, QStringLiteral("right"), BG_MAIN);
@@ -243,6 +259,8 @@ void StillwickApp::build_ui() {
                              &StillwickApp::on_unblock, 10 + 10);
     btn_diagnose = add_button(QStringLiteral("btn_diagnose"), QStringLiteral("Diagnose"), ORANGE,
                               &StillwickApp::on_diagnose, 10 + 10);
+    btn_majors = add_button(QStringLiteral("btn_majors"), HOLD_MAJORS_CAPTION, PURPLE,
+                            &StillwickApp::on_hold_majors, 10 + 10);
     right_layout->addStretch(1);
 
     bottom_bar = container(root, QStringLiteral("bottom_bar"), BG_CARD);
@@ -279,6 +297,7 @@ void StillwickApp::_draw_gradient(GradientStrip *canvas, int width, int height) 
 void StillwickApp::set_buttons_state(bool disabled) {
     for (OutlineButton *button : {btn_block, btn_unblock, btn_refresh, btn_diagnose})
         button->set_disabled(disabled);
+    btn_majors->set_disabled(disabled);
 }
 
 void StillwickApp::set_status(const QString &icon, const QString &text, const QString &color) {
@@ -295,6 +314,7 @@ void StillwickApp::set_badge(const QString &text, const QString &color, const QS
 void StillwickApp::_update_ui(MacInfo info, OtaStatus ota) {
     apply_look(window_look(info, ota));
     show_keep_blocked(ota);
+    show_majors_held(ota);
     set_buttons_state(false);
 }
 
@@ -313,6 +333,21 @@ bool StillwickApp::keep_blocked_shown() const {
     return !keep_blocked_row->isHidden();
 }
 
+void StillwickApp::show_majors_held(const OtaStatus &ota) {
+    majors_held_ = ota.majors_held.has_value();
+    btn_majors->set_caption(majors_held_ ? RELEASE_MAJORS_CAPTION : HOLD_MAJORS_CAPTION);
+    const std::optional<RowView> row = stillwick::majors_held_row(ota);
+    if (row) {
+        majors_held_value->setText(row->text);
+        set_colors(majors_held_value, BG_CARD, tone_color(row->tone));
+    }
+    majors_held_row->setVisible(row.has_value());
+}
+
+bool StillwickApp::majors_held_shown() const {
+    return !majors_held_row->isHidden();
+}
+
 void StillwickApp::apply_look(const WindowLook &look) {
     for (const RowLook &row : look.info_rows) {
         QLabel *value = info_rows.value(row.name);
@@ -326,6 +361,7 @@ void StillwickApp::apply_look(const WindowLook &look) {
     }
     set_badge(look.badge.text, look.badge.color, look.badge_background);
     set_status(look.icon, look.status.text, look.status.color);
+    last_status_ = {look.icon, look.status.text, look.status.color};
 }
 
 StillwickApp::Job StillwickApp::job() {
@@ -424,6 +460,92 @@ void StillwickApp::_run_diagnose(Job job) {
         app->bottom_label->setText(ok ? DIAGNOSED_OK_STATUS : DIAGNOSED_FAILED_STATUS);
         set_colors(app->bottom_label, BG_CARD, ok ? GREEN : YELLOW);
     });
+}
+
+void StillwickApp::on_hold_majors() {
+    set_buttons_state(true);
+    set_status(BUSY_ICON, CHECKING_MANAGEMENT_STATUS, YELLOW);
+    start_worker([job = job(), release = majors_held_] { _run_check_management(job, release); });
+}
+
+void StillwickApp::_run_check_management(Job job, bool release) {
+    const bool managed = enrollment_is_managed(job.runner->run(ENROLLMENT_COMMAND));
+    job.box->post(
+        [app = job.app, managed, release] { app->_hold_majors_checked(managed, release); });
+}
+
+void StillwickApp::_hold_majors_checked(bool managed, bool release) {
+    const QString title = release ? RELEASE_MAJORS_TITLE : HOLD_MAJORS_TITLE;
+    if (managed) {
+        setup_.dialogs->information(title, HOLD_MAJORS_MANAGED_TEXT);
+        _hold_majors_done(false);
+        return;
+    }
+    if (release) {
+        if (!setup_.dialogs->question(title, RELEASE_MAJORS_QUESTION_TEXT)) {
+            _hold_majors_done(false);
+            return;
+        }
+        set_status(BUSY_ICON, RELEASING_MAJORS_STATUS, YELLOW);
+        start_worker([job = job()] { _run_release_majors(job); });
+        return;
+    }
+    if (!setup_.dialogs->question(title, HOLD_MAJORS_QUESTION_TEXT)) {
+        _hold_majors_done(false);
+        return;
+    }
+    // Written here and whole: a file that macOS sees half-written would be
+    // refused as damaged.
+    const QString path = QDir(setup_.downloads_dir).filePath(HOLD_MAJORS_FILE_NAME);
+    QSaveFile file(path);
+    const QByteArray profile = build_hold_majors_profile(HOLD_MAJORS_DEFAULT_DAYS,
+                                                         QUuid::createUuid(), QUuid::createUuid())
+                                   .toUtf8();
+    if (setup_.downloads_dir.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(profile) != profile.size() || !file.commit()) {
+        setup_.dialogs->error(
+            ERROR_TITLE, script_failure_text(hold_majors_write_failure(path, file.errorString())));
+        _hold_majors_done(false);
+        return;
+    }
+    start_worker([job = job(), path] { _run_open_profile(job, path); });
+}
+
+void StillwickApp::_run_open_profile(Job job, QString path) {
+    // macOS lists an opened profile as downloaded; System Settings then
+    // shows it where the user installs it.
+    const CommandResult opened = job.runner->run(QStringLiteral("open ") + quoted(path));
+    CommandResult settings = opened;
+    if (opened.returncode == 0)
+        settings = job.runner->run(QStringLiteral("open ") + quoted(PROFILES_SETTINGS_URL));
+    if (settings.returncode == 0) {
+        job.box->post([app = job.app] { app->_hold_majors_done(true); });
+        return;
+    }
+    job.box->post([app = job.app, reason = settings.err] {
+        app->setup_.dialogs->error(ERROR_TITLE, script_failure_text(reason));
+        app->_hold_majors_done(false);
+    });
+}
+
+// Ends the action on the UI thread: with the profile opened, the status bar
+// says what to click in System Settings; otherwise nothing changed, and it
+// shows again what the last refresh found.
+void StillwickApp::_hold_majors_done(bool opened) {
+    set_buttons_state(false);
+    if (opened)
+        set_status(BUSY_ICON, hold_majors_install_status(setup_.os_version), YELLOW);
+    else
+        restore_status();
+}
+
+void StillwickApp::restore_status() {
+    set_status(last_status_.icon, last_status_.text, last_status_.color);
+}
+
+void StillwickApp::_run_release_majors(Job job) {
+    const CommandResult result = do_release_majors(*job.runner, job.uid);
+    post_script_outcome(job, result, RELEASE_MAJORS_SUCCESS_TEXT);
 }
 
 QString script_failure_text(const QString &stderr_text) {

@@ -43,6 +43,8 @@ struct AppSetup {
     QString backup_path = HOSTS_BACKUP;
     // Null: the toolkit's message boxes, owned by the window.
     std::shared_ptr<Dialogs> dialogs;
+    // The user's Downloads folder, where the hold's profile is saved.
+    QString downloads_dir;
 };
 
 // The application: sets up the window, builds its widgets once, and runs the
@@ -59,6 +61,8 @@ public:
     void on_block();
     void on_unblock();
     void on_diagnose();
+    // Holds back major upgrades, or releases them while they are held.
+    void on_hold_majors();
     void set_buttons_state(bool disabled);
     void _update_ui(MacInfo info, OtaStatus ota);
 
@@ -82,6 +86,12 @@ public:
     OutlineButton *btn_block = nullptr;
     OutlineButton *btn_unblock = nullptr;
     OutlineButton *btn_diagnose = nullptr;
+    // Below the four, so that they keep their places.
+    OutlineButton *btn_majors = nullptr;
+    // Shown only while a profile holds back major upgrades.
+    QWidget *majors_held_row = nullptr;
+    QLabel *majors_held_value = nullptr;
+    bool majors_held_shown() const;
     // The fifth status row, shown only while the keep-blocked guard is
     // installed; not one of ota_rows, which holds the four that always show.
     QWidget *keep_blocked_row = nullptr;
@@ -110,6 +120,10 @@ private:
     void _draw_gradient(GradientStrip *canvas, int width, int height);
     void apply_look(const WindowLook &look);
     void show_keep_blocked(const OtaStatus &ota);
+    void show_majors_held(const OtaStatus &ota);
+    void _hold_majors_checked(bool managed, bool release);
+    void _hold_majors_done(bool opened);
+    void restore_status();
     void set_status(const QString &icon, const QString &text, const QString &color);
     void set_badge(const QString &text, const QString &color, const QString &background);
     void show_script_result(const CommandResult &result, const QString &success_text);
@@ -120,6 +134,9 @@ private:
     static void _run_block(Job job);
     static void _run_unblock(Job job);
     static void _run_diagnose(Job job);
+    static void _run_check_management(Job job, bool release);
+    static void _run_release_majors(Job job);
+    static void _run_open_profile(Job job, QString path);
     static void post_script_outcome(const Job &job, const CommandResult &result,
                                     const QString &success_text);
 
@@ -127,6 +144,15 @@ private:
     // As the last refresh found it: the block question offers to keep the
     // guard that the window shows.
     bool guard_installed_ = false;
+    // As the last refresh found it: the fifth button releases what it holds.
+    bool majors_held_ = false;
+    // The status bar as the last refresh left it, for an action that ends
+    // without changing anything.
+    struct StatusBar {
+        QString icon;
+        QString text;
+        QString color;
+    } last_status_;
     QPointer<PostGuard> guard_;
     std::shared_ptr<PostBox> box_;
 };

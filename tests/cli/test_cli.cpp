@@ -64,6 +64,8 @@ class CliTest : public QObject {
     // test writes them.
     QString guard_plist_;
     QString log_;
+    // The restrictions of installed profiles; absent unless a test writes it.
+    QString managed_prefs_;
 
     QString write_file(const QString &name, const QString &text) {
         return testing::write_temp_file(dir_, name, text);
@@ -85,6 +87,7 @@ class CliTest : public QObject {
             .before_output = {},
             .keep_blocked_plist = guard_plist_,
             .log_path = log_,
+            .managed_prefs_path = managed_prefs_,
         };
         Run result;
         QTextStream out(&result.out);
@@ -131,8 +134,10 @@ private Q_SLOTS:
     void init() {
         guard_plist_ = dir_.filePath(QStringLiteral("keep-blocked.plist"));
         log_ = dir_.filePath(QStringLiteral("Stillwick.log"));
+        managed_prefs_ = dir_.filePath(QStringLiteral("com.apple.applicationaccess.plist"));
         QFile::remove(guard_plist_);
         QFile::remove(log_);
+        QFile::remove(managed_prefs_);
     }
 
     void write_log(const QByteArray &bytes) {
@@ -363,13 +368,15 @@ private Q_SLOTS:
         QCOMPARE(sorted_keys(object),
                  (QStringList{QStringLiteral("blocked_domains"), QStringLiteral("daemons"),
                               QStringLiteral("hosts_blocked"), QStringLiteral("hosts_section"),
-                              QStringLiteral("keep_blocked"), QStringLiteral("mesu_reachable"),
-                              QStringLiteral("prefs"), QStringLiteral("settings_record"),
-                              QStringLiteral("verdict")}));
+                              QStringLiteral("keep_blocked"), QStringLiteral("majors_held"),
+                              QStringLiteral("mesu_reachable"), QStringLiteral("prefs"),
+                              QStringLiteral("settings_record"), QStringLiteral("verdict")}));
         QCOMPARE(object.value(QStringLiteral("hosts_section")).toString(),
                  blocked ? QStringLiteral("current") : QStringLiteral("none"));
         QTEST(object.value(QStringLiteral("verdict")).toString(), "verdict");
         QCOMPARE(object.value(QStringLiteral("settings_record")), QJsonValue(blocked));
+        // No profile holds major upgrades back on this Mac.
+        QCOMPARE(object.value(QStringLiteral("majors_held")), QJsonValue(QJsonValue::Null));
         // No guard and no log on this Mac.
         QCOMPARE(object.value(QStringLiteral("keep_blocked")).toObject(),
                  (QJsonObject{{QStringLiteral("installed"), false},
@@ -431,6 +438,50 @@ private Q_SLOTS:
                                     "KEEP BLOCKED On \u00b7 put back AutomaticCheckEnabled ")),
                  qPrintable(text.out));
         QVERIFY(text.out.contains(QStringLiteral("\n\n[  OTA BLOCKED  ]\n")));
+    }
+
+    // A profile holds back major upgrades: the row, the JSON and, without the
+    // hosts block, the fourth verdict; with the block the verdict is the
+    // block's.
+    void majors_held_data() {
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("no block") << false << QStringLiteral("majors held")
+                                  << QStringLiteral(
+                                         "[  MAJORS HELD  ]\n\u2705 Major upgrades held "
+                                         "back \u2014 point and security updates install\n");
+        QTest::newRow("blocked") << true << QStringLiteral("blocked")
+                                 << QStringLiteral("[  OTA BLOCKED  ]\n");
+    }
+    void majors_held() {
+        QFETCH(bool, blocked);
+        QFETCH(QString, verdict);
+        QFETCH(QString, badge);
+        QVERIFY(
+            !write_file(QStringLiteral("com.apple.applicationaccess.plist"),
+                        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<plist version=\"1.0\">\n<dict>\n"
+                                       "\t<key>enforcedSoftwareUpdateMajorOSDeferredInstallDelay"
+                                       "</key>\n\t<integer>60</integer>\n"
+                                       "\t<key>forceDelayedMajorSoftwareUpdates</key>\n"
+                                       "\t<true/>\n</dict>\n</plist>\n"))
+                 .isEmpty());
+        FakeRunner runner;
+        testing::prepare_machine(runner, QStringLiteral("intel-t2"));
+        const QJsonObject object = parse_object(
+            run(runner, {QStringLiteral("status"), QStringLiteral("--json")}, blocked).out);
+        QCOMPARE(object.value(QStringLiteral("majors_held")),
+                 QJsonValue(QJsonObject{{QStringLiteral("days"), 60}}));
+        QCOMPARE(object.value(QStringLiteral("verdict")).toString(), verdict);
+
+        FakeRunner again;
+        testing::prepare_machine(again, QStringLiteral("intel-t2"));
+        const Run text = run(again, {QStringLiteral("status")}, blocked);
+        QVERIFY2(text.out.contains(QStringLiteral("MESU SERVER  ")), qPrintable(text.out));
+        QVERIFY2(text.out.contains(QStringLiteral("\nMAJOR UPGRADES Held back (60 days)\n\n")),
+                 qPrintable(text.out));
+        QVERIFY2(text.out.contains(u'\n' + badge), qPrintable(text.out));
     }
 
     void log_data() {

@@ -100,6 +100,15 @@ private Q_SLOTS:
         QTest::newRow("not blocked") << json(false, true) << 0 << QStringLiteral("Not blocked");
         QTest::newRow("not blocked, host unreachable")
             << json(false, false) << 0 << QStringLiteral("Not blocked");
+        const auto held_json = [](bool blocked) {
+            OtaStatus ota = status_with(blocked, false);
+            ota.majors_held = 90;
+            return json_text(status_json(ota));
+        };
+        QTest::newRow("majors held") << held_json(false) << 0 << QStringLiteral("Majors held");
+        // The hosts block says more than the hold: the verdict is as without it.
+        QTest::newRow("majors held under a block")
+            << held_json(true) << 0 << QStringLiteral("Blocked");
         // A CLI that fails is no verdict, whatever it printed first.
         QTest::newRow("cli fails") << json(true, false) << 1 << QStringLiteral("Unknown");
         QTest::newRow("no verdict line") << QStringLiteral("{\n    \"hosts_blocked\": true\n}\n")

@@ -1,5 +1,6 @@
 #include "change_log.h"
 #include "fake_runner.h"
+#include "hold_majors.h"
 #include "hosts_block.h"
 #include "hosts_shell.h"
 #include "keep_blocked.h"
@@ -228,6 +229,7 @@ private:
         const qsizetype n = build_hosts_removal_lines().size();
         const qsizetype at = build_take_run_lock_lines().size() + actor_and_log_501(true).size() +
                              build_keep_blocked_removal_lines().size() +
+                             build_unblock_hold_majors_lines().size() +
                              build_hosts_rule_lines().size();
         return (build_hosts_rule_lines() + lines.mid(at, n) + without_log(lines)).join(u'\n');
     }
@@ -274,9 +276,11 @@ private Q_SLOTS:
         QVERIFY(!script.startsWith(u'\n') && !script.endsWith(u'\n'));
         const QStringList hosts = build_hosts_removal_lines();
         const QStringList lines = script.split(u'\n');
-        // The guard goes before anything else is undone.
+        // The guard goes before anything else is undone; the major-upgrade
+        // hold right after it.
         const QStringList head = build_take_run_lock_lines() + actor_and_log_501(true) +
-                                 build_keep_blocked_removal_lines() + build_hosts_rule_lines();
+                                 build_keep_blocked_removal_lines() +
+                                 build_unblock_hold_majors_lines() + build_hosts_rule_lines();
         QCOMPARE(lines.mid(0, head.size()), head);
         QCOMPARE(lines.mid(head.size(), hosts.size()), hosts);
         QCOMPARE(lines.mid(head.size() + hosts.size()),

@@ -176,6 +176,8 @@ struct AppFixture {
     std::shared_ptr<PreparedSystem> system = std::make_shared<PreparedSystem>();
     std::unique_ptr<QWidget> root;
     std::unique_ptr<StillwickApp> app;
+    // Where Hold Major Upgrades saves its profile; none unless a test says.
+    QString downloads_dir;
 
     void start() {
         root = std::make_unique<QWidget>();
@@ -188,6 +190,7 @@ struct AppFixture {
         setup.hosts_path = QStringLiteral("/nonexistent/hosts");
         setup.backup_path = QStringLiteral("/nonexistent/hosts.backup");
         setup.dialogs = dialogs;
+        setup.downloads_dir = downloads_dir;
         app = std::make_unique<StillwickApp>(root.get(), std::move(setup));
         root->show();
     }

@@ -106,6 +106,61 @@ private Q_SLOTS:
         QVERIFY(!save(fixture.root.get(), name).isEmpty());
     }
 
+    // A profile holds back major upgrades: the row below the others, and
+    // without the hosts block the fourth badge; the fifth button offers to
+    // release it, and the four above it stay where they were.
+    void majors_held_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("held") << QStringLiteral("window-majors-held") << false
+                              << QStringLiteral("  MAJORS HELD  ");
+        QTest::newRow("held and blocked") << QStringLiteral("window-majors-held-blocked") << true
+                                          << QStringLiteral("  OTA BLOCKED  ");
+    }
+    void majors_held() {
+        QFETCH(QString, name);
+        QFETCH(bool, blocked);
+        QFETCH(QString, badge);
+        AppFixture plain;
+        settle(plain, apple_silicon_mac(),
+               ota_status(false, true, 0, QStringLiteral("enabled"), QStringLiteral("1")));
+        QCOMPARE(plain.app->btn_majors->caption(), QStringLiteral("Hold Major Upgrades"));
+        QVERIFY(!plain.app->majors_held_shown());
+        const QRect diagnose = plain.app->btn_diagnose->geometry();
+
+        OtaStatus ota =
+            blocked ? ota_status(true, false)
+                    : ota_status(false, true, 0, QStringLiteral("enabled"), QStringLiteral("1"));
+        ota.majors_held = 90;
+        AppFixture fixture;
+        settle(fixture, apple_silicon_mac(), ota);
+        QVERIFY(fixture.app->majors_held_shown());
+        QCOMPARE(fixture.app->majors_held_value->text(), QStringLiteral("Held back (90 days)"));
+        QCOMPARE(fixture.app->majors_held_value->palette().color(QPalette::WindowText).name(),
+                 GREEN);
+        QCOMPARE(fixture.app->status_badge->text(), badge);
+        QCOMPARE(fixture.app->status_badge->palette().color(QPalette::WindowText).name(), GREEN);
+        if (!blocked)
+            QCOMPARE(fixture.app->bottom_label->text(),
+                     QStringLiteral("Major upgrades held back \u2014 point and security updates "
+                                    "install"));
+        QCOMPARE(fixture.app->btn_majors->caption(), QStringLiteral("Release Major Upgrades"));
+        // The four buttons keep their places; the fifth sits 20 px below them.
+        QCOMPARE(fixture.app->btn_diagnose->geometry(), diagnose);
+        QCOMPARE(fixture.app->btn_majors->geometry().top(), diagnose.bottom() + 1 + 20);
+        // The whole row fits in the card, its name not cut.
+        auto *name_label = fixture.app->majors_held_row->findChild<QLabel *>(
+            QStringLiteral("name:MAJOR UPGRADES"));
+        QVERIFY(name_label);
+        QVERIFY(name_label->width() >= name_label->sizeHint().width());
+        const QWidget *card = fixture.root->findChild<QWidget *>(QStringLiteral("card"));
+        const QRect row(fixture.app->majors_held_row->mapTo(card, QPoint(0, 0)),
+                        fixture.app->majors_held_row->size());
+        QVERIFY(card->rect().contains(row));
+        QVERIFY(!save(fixture.root.get(), name).isEmpty());
+    }
+
     // A Retina screen: the same window at twice the pixels, shapes drawn
     // at that resolution rather than scaled up.
     void double_density() {

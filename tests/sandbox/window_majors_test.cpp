@@ -1,0 +1,220 @@
+// The window's fifth action on the simulated Mac, offscreen: holding back
+// major upgrades saves the profile to Downloads and opens it and System
+// Settings through the real runner; releasing removes it as root; a Mac
+// that device management owns is left alone.
+
+#include "answering_dialogs.h"
+#include "hold_majors_texts.h"
+#include "mac_sandbox.h"
+#include "outline_button.h"
+#include "plist_reader.h"
+#include "stillwick_app.h"
+#include "system_paths.h"
+#include "system_probes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+using namespace stillwick;
+using stillwick::testing::AnsweringDialogs;
+using stillwick::testing::MacSandbox;
+using stillwick::testing::PlistReader;
+
+namespace {
+
+constexpr int SLOW = 60000;
+const QString DOWNLOADS = QStringLiteral("/Users/tester/Downloads");
+const QString PROFILE_FILE = DOWNLOADS + QStringLiteral("/") + HOLD_MAJORS_FILE_NAME;
+const QString OPEN_CALLS = QStringLiteral("/var/run/open-calls");
+const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
+const QString NOT_BLOCKED_STATUS =
+    QStringLiteral("OTA Updates are NOT blocked \u2014 Mac can update");
+
+struct Window {
+    std::shared_ptr<ProcessRunner> runner =
+        std::make_shared<ProcessRunner>(MacSandbox::osascript());
+    std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
+    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
+    std::unique_ptr<StillwickApp> app;
+
+    Window() {
+        AppSetup setup;
+        setup.runner = runner;
+        setup.probes = system_probes();
+        setup.clock = [] { return QDateTime(QDate(2025, 3, 3), QTime(9, 7, 5)); };
+        setup.uid = 501;
+        setup.os_version = QStringLiteral("14.5");
+        setup.dialogs = dialogs;
+        setup.downloads_dir = DOWNLOADS;
+        app = std::make_unique<StillwickApp>(root.get(), setup);
+        root->show();
+    }
+    ~Window() {
+        app.reset();
+        root.reset();
+    }
+    QString badge() const { return app->status_badge->text(); }
+    bool idle() const { return !app->btn_majors->disabled(); }
+};
+
+void press(OutlineButton *button) {
+    const QPoint inside = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
+}
+
+// What approving the profile in System Settings leaves behind.
+bool approve_profile() {
+    return MacSandbox::sh(QStringLiteral("mkdir -p '/Library/Managed Preferences'")).returncode ==
+               0 &&
+           MacSandbox::write(MANAGED_APP_ACCESS_PLIST,
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+                             "version=\"1.0\">\n<dict>\n\t<key>"
+                             "enforcedSoftwareUpdateMajorOSDeferredInstallDelay</key>\n\t<integer>"
+                             "90</integer>\n\t<key>forceDelayedMajorSoftwareUpdates</key>\n\t"
+                             "<true/>\n</dict>\n</plist>\n") &&
+           MacSandbox::write(QStringLiteral("/var/run/profiles-installed"),
+                             HOLD_MAJORS_IDENTIFIER.toUtf8() + "\n");
+}
+
+} // namespace
+
+class WindowMajorsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(MacSandbox::reset());
+        QCOMPARE(MacSandbox::sh(QStringLiteral("mkdir -p ") + DOWNLOADS).returncode, 0);
+    }
+
+    void hold_saves_the_profile_and_opens_it() {
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        QCOMPARE(w.app->btn_majors->caption(), QStringLiteral("Hold Major Upgrades"));
+        QVERIFY(!w.app->majors_held_shown());
+
+        press(w.app->btn_majors);
+        QTRY_COMPARE_WITH_TIMEOUT(w.app->bottom_label->text(),
+                                  QStringLiteral("In System Settings \u203a Privacy & Security "
+                                                 "\u203a Profiles, double-click the Stillwick "
+                                                 "profile, then Install"),
+                                  SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        QCOMPARE(w.dialogs->shown.size(), 1);
+        QCOMPARE(w.dialogs->shown[0].kind, QStringLiteral("question"));
+        QCOMPARE(w.dialogs->shown[0].title, QStringLiteral("Hold Major Upgrades"));
+        // It says what it does and what it cannot.
+        for (const QString &words :
+             {QStringLiteral("Downloads"), QStringLiteral("System Settings"),
+              QStringLiteral("90 days"), QStringLiteral("macOS 26 is the last version"),
+              QStringLiteral("security updates")})
+            QVERIFY2(w.dialogs->shown[0].text.contains(words), qPrintable(words));
+
+        // The file in Downloads is the profile, and open got it and then
+        // the pane where it is installed.
+        const std::optional<QVariant> profile =
+            PlistReader::parse(QString::fromUtf8(MacSandbox::read(PROFILE_FILE)));
+        QVERIFY(profile);
+        QCOMPARE(profile->toMap().value(QStringLiteral("PayloadIdentifier")).toString(),
+                 HOLD_MAJORS_IDENTIFIER);
+        QCOMPARE(profile->toMap()
+                     .value(QStringLiteral("PayloadContent"))
+                     .toList()
+                     .value(0)
+                     .toMap()
+                     .value(QStringLiteral("enforcedSoftwareUpdateMajorOSDeferredInstallDelay")),
+                 QVariant(qlonglong(90)));
+        QCOMPARE(QString::fromUtf8(MacSandbox::read(OPEN_CALLS)),
+                 PROFILE_FILE + u'\n' + PROFILES_SETTINGS_URL + u'\n');
+        // Nothing ran as root, so nothing was logged: the install is the
+        // user's, in System Settings.
+        QVERIFY(!MacSandbox::exists(LOG_FILE));
+        QCOMPARE(w.badge(), NOT_BLOCKED);
+    }
+
+    // No, or a Mac that device management owns: no file, nothing opened,
+    // and the status bar shows the last refresh again.
+    void hold_that_does_nothing_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("enrollment");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("answered No") << false << QString() << QStringLiteral("question");
+        QTest::newRow("enrolled through ADE")
+            << true << QStringLiteral("dep") << QStringLiteral("information");
+        QTest::newRow("enrolled by hand")
+            << true << QStringLiteral("user-approved") << QStringLiteral("information");
+        QTest::newRow("enrollment unknown")
+            << true << QStringLiteral("failing") << QStringLiteral("information");
+    }
+    void hold_that_does_nothing() {
+        QFETCH(bool, answer);
+        QFETCH(QString, enrollment);
+        QFETCH(QString, box);
+        if (!enrollment.isEmpty())
+            QVERIFY(MacSandbox::write(MacSandbox::enrollment_file(), enrollment.toUtf8()));
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        const auto before = MacSandbox::snapshot();
+
+        w.dialogs->answer_yes = answer;
+        press(w.app->btn_majors);
+        QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 1, SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        QCOMPARE(w.dialogs->shown[0].kind, box);
+        if (box == QStringLiteral("information"))
+            QCOMPARE(w.dialogs->shown[0].text, HOLD_MAJORS_MANAGED_TEXT);
+        QCOMPARE(w.app->bottom_label->text(), NOT_BLOCKED_STATUS);
+        QVERIFY(!MacSandbox::exists(PROFILE_FILE));
+        QVERIFY(!MacSandbox::exists(OPEN_CALLS));
+        const auto after = MacSandbox::snapshot();
+        QVERIFY2(before == after, qPrintable(MacSandbox::differences(before, after).join(u'\n')));
+    }
+
+    void release_removes_the_profile_as_root() {
+        QVERIFY(approve_profile());
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), QStringLiteral("  MAJORS HELD  "), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        QVERIFY(w.app->majors_held_shown());
+        QCOMPARE(w.app->majors_held_value->text(), QStringLiteral("Held back (90 days)"));
+        QCOMPARE(w.app->btn_majors->caption(), QStringLiteral("Release Major Upgrades"));
+
+        press(w.app->btn_majors);
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        QCOMPARE(w.dialogs->shown.size(), 2);
+        QCOMPARE(w.dialogs->shown[0].title, QStringLiteral("Release Major Upgrades"));
+        QCOMPARE(w.dialogs->shown[0].text, RELEASE_MAJORS_QUESTION_TEXT);
+        QCOMPARE(w.dialogs->shown[1].kind, QStringLiteral("information"));
+        QCOMPARE(w.dialogs->shown[1].text, RELEASE_MAJORS_SUCCESS_TEXT);
+        QVERIFY(!w.app->majors_held_shown());
+        QCOMPARE(w.app->btn_majors->caption(), QStringLiteral("Hold Major Upgrades"));
+        QVERIFY(!MacSandbox::exists(MANAGED_APP_ACCESS_PLIST));
+        QVERIFY(QString::fromUtf8(MacSandbox::read(LOG_FILE))
+                    .endsWith(QStringLiteral(" window:tester hold-majors: removed\n")));
+    }
+
+    // Unblock means updates flow again: it takes the hold with it.
+    void unblock_releases_the_hold_too() {
+        QVERIFY(approve_profile());
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), QStringLiteral("  MAJORS HELD  "), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        press(w.app->btn_unblock);
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
+        QCOMPARE(w.dialogs->shown.size(), 2);
+        QCOMPARE(w.dialogs->shown[1].title, QStringLiteral("Success"));
+        QVERIFY(!w.app->majors_held_shown());
+        QVERIFY(!MacSandbox::exists(MANAGED_APP_ACCESS_PLIST));
+    }
+};
+
+STILLWICK_MAC_SANDBOX_MAIN(QApplication, WindowMajorsTest)
+
+#include "window_majors_test.moc"
