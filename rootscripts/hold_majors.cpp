@@ -1,7 +1,6 @@
 #include "hold_majors.h"
 
 #include "change_log.h"
-#include "run_lock.h"
 #include "shell_words.h"
 #include "system_paths.h"
 #include "trusted_folder.h"
@@ -140,8 +139,7 @@ QStringList build_unblock_hold_majors_lines() {
 }
 
 QString build_release_majors_script(UserId uid) {
-    // One run at a time, as Block and Unblock, which remove the profile too.
-    QStringList lines = build_take_run_lock_lines();
+    QStringList lines;
     lines << build_window_actor_line(uid) << build_trust_function_lines()
           << build_log_function_lines() << build_hold_majors_removal_lines()
           << QStringLiteral("if [ -z \"$hold_failure\" ]; then echo 'DONE'; else printf '%s\\n' "
