@@ -21,6 +21,8 @@ QStringList build_user_cache_lines(UserId uid) {
         QStringLiteral("user_home=$(/usr/bin/dscacheutil -q user -a uid %1 2>/dev/null | "
                        "/usr/bin/awk 'sub(/^dir: /, \"\") { print; exit }')")
             .arg(uid),
+        // The single quotes are meant: $1 is for the user's shell.
+        QStringLiteral("# shellcheck disable=SC2016"),
         QStringLiteral("if [ -n \"$user_home\" ]; then ") + as_user(uid) +
             QStringLiteral("/bin/sh -c 'rm -rf \"$1\"/Library/Caches/com.apple.SoftwareUpdate*' "
                            "sh \"$user_home\"") +

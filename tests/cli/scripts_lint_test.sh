@@ -12,6 +12,10 @@ cli=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# For a user other than root whoever runs the test: run by root the scripts
+# would be root's, and leave out the steps that run as the user.
+SUDO_UID=501
+export SUDO_UID
 "$cli" script block >"$scratch/block.sh"
 "$cli" script block --keep >"$scratch/block-keep.sh"
 "$cli" script unblock >"$scratch/unblock.sh"

@@ -89,6 +89,7 @@ QStringList block_501_after_hosts() {
         QStringLiteral("rm -rf /Library/Caches/com.apple.SoftwareUpdate* 2>/dev/null || true"),
         QStringLiteral("user_home=$(/usr/bin/dscacheutil -q user -a uid 501 2>/dev/null | "
                        "/usr/bin/awk 'sub(/^dir: /, \"\") { print; exit }')"),
+        QStringLiteral("# shellcheck disable=SC2016"),
         QStringLiteral(
             "if [ -n \"$user_home\" ]; then launchctl asuser 501 /usr/bin/sudo -u '#501' "
             "/bin/sh -c 'rm -rf \"$1\"/Library/Caches/com.apple.SoftwareUpdate*' sh "
@@ -348,7 +349,7 @@ private Q_SLOTS:
                                     QStringLiteral("com.apple.systempreferences"),
                                     QStringLiteral("com.apple.preferences.softwareupdate")})
             QVERIFY2(!block.contains(gone), qPrintable(gone));
-        QCOMPARE(block.split(u'\n').size(), build_block_script(TIME, 501).split(u'\n').size() - 4);
+        QCOMPARE(block.split(u'\n').size(), build_block_script(TIME, 501).split(u'\n').size() - 5);
     }
 
     void doBlockReadsTheClockOnceAndRunsTheTrimmedScript() {
