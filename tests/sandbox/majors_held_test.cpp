@@ -127,6 +127,11 @@ private Q_SLOTS:
         const CommandResult text = cli({QStringLiteral("status")});
         QCOMPARE(text.out.contains(QStringLiteral("\nMAJOR UPGRADES Held back (45 days)\n")), held);
 
+        // Run as root, the attribute reads the status as nobody, and a
+        // sandbox made without root maps no user but its caller.
+        if (!MacSandbox::real_root())
+            QSKIP("the extension attribute needs a sandbox made by root, to drop its rights to "
+                  "nobody");
         QCOMPARE(extension_attribute(), attribute);
     }
 
