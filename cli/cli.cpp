@@ -1,7 +1,6 @@
 #include "cli.h"
 
 #include "hold_majors.h"
-#include "keep_blocked.h"
 #include "log_output.h"
 #include "log_reader.h"
 #include "output.h"
@@ -127,7 +126,8 @@ CliRequest parse_cli_args(const QStringList &args) {
         return refused(QStringLiteral("--days applies to profile hold-majors only"));
     if (command == QStringLiteral("script")) {
         if (words.size() < 2)
-            return refused(QStringLiteral("script needs 'block', 'unblock' or 'keep-blocked'"));
+            return refused(QStringLiteral(
+                "script needs 'block', 'unblock', 'keep-blocked' or 'release-majors'"));
         if (words.size() > 2)
             return refused(QStringLiteral("unexpected argument '%1'").arg(words[2]));
         if (json)
@@ -140,6 +140,8 @@ CliRequest parse_cli_args(const QStringList &args) {
             return {CliCommand::ScriptUnblock, false, {}};
         if (words[1] == QStringLiteral("keep-blocked"))
             return {CliCommand::ScriptKeepBlocked, false, {}};
+        if (words[1] == QStringLiteral("release-majors"))
+            return {CliCommand::ScriptReleaseMajors, false, {}};
         return refused(QStringLiteral("unknown script '%1'").arg(words[1]));
     }
     if (keep)
@@ -156,7 +158,7 @@ CliRequest parse_cli_args(const QStringList &args) {
 QString cli_usage() {
     return QStringLiteral(
         "Usage: stillwick-cli [--json] info | status | diagnose | log\n"
-        "       stillwick-cli script block [--keep] | unblock | keep-blocked\n"
+        "       stillwick-cli script block [--keep] | unblock | keep-blocked | release-majors\n"
         "       stillwick-cli profile hold-majors [--days N]\n"
         "       stillwick-cli --help | --version\n"
         "\n"
@@ -170,6 +172,8 @@ QString cli_usage() {
         "  script unblock  print the script that Unblock OTA runs as root\n"
         "  script block --keep  the same with \"Keep updates blocked\" ticked\n"
         "  script keep-blocked  print the guard's script, which launchd runs as root\n"
+        "  script release-majors  print the script that Release Major Upgrades runs as\n"
+        "                  root\n"
         "  profile hold-majors  print a configuration profile that holds back the next\n"
         "                  major macOS for N days (1 to 90, 90 if not given) after its\n"
         "                  release, while point and security updates keep coming\n"
@@ -218,6 +222,10 @@ int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTex
         return 0;
     case CliCommand::ScriptUnblock:
         out << build_unblock_script(context.uid).trimmed() << '\n';
+        out.flush();
+        return 0;
+    case CliCommand::ScriptReleaseMajors:
+        out << build_release_majors_script(context.uid).trimmed() << '\n';
         out.flush();
         return 0;
     case CliCommand::Log:

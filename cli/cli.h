@@ -23,6 +23,7 @@ enum class CliCommand {
     ScriptUnblock,
     Log,
     ScriptKeepBlocked,
+    ScriptReleaseMajors,
     ProfileHoldMajors,
     Invalid
 };

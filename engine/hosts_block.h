@@ -28,7 +28,7 @@ QStringList build_hosts_section_lines(const QString &timestamp);
 QString build_hosts_block(const QString &timestamp);
 
 // What the hosts file holds of the block, by one rule that every reader and
-// both scripts share (the shell side of it is in hosts_shell.h):
+// the root file share (its shell side is hosts_rule in stillwick-root.sh):
 //
 // - A start line is a line whose text, stripped of leading and trailing
 //   spaces, tabs and carriage returns, is exactly MARKER_START; an end line

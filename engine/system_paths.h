@@ -21,6 +21,18 @@ inline const QString KEEP_BLOCKED_PLIST =
 inline const QString LOG_DIR = QStringLiteral("/Library/Logs/Stillwick");
 inline const QString LOG_FILE = LOG_DIR + QStringLiteral("/Stillwick.log");
 
+// When an append takes the log over LOG_LIMIT_BYTES, the oldest whole lines
+// are dropped until it holds at most LOG_KEEP_BYTES: trimming to less than
+// the limit keeps it from rewriting the whole file at every later append.
+inline constexpr int LOG_LIMIT_BYTES = 256 * 1024;
+inline constexpr int LOG_KEEP_BYTES = 192 * 1024;
+
+// The lock that keeps the root file's runs apart (block, unblock,
+// release-majors and the guard's check), a folder root alone may write in,
+// and how long a run waits for another to end before it gives up.
+inline const QString RUN_LOCK_DIR = QStringLiteral("/var/run/stillwick.lock");
+inline constexpr int RUN_LOCK_WAIT_SECONDS = 60;
+
 // The update settings as they were before the first block, for unblock to
 // put back.
 inline const QString SETTINGS_RECORD = SUPPORT_DIR + QStringLiteral("/settings-before-block.plist");

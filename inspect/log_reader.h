@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mac_changes.h"
 #include "records.h"
 
 #include <QByteArray>
@@ -15,8 +16,8 @@ namespace stillwick {
 // TIME is local ISO 8601 with its offset, ACTOR is "window:<user>" or
 // "keep-blocked", EVENT is the rest of the line.
 
-inline const QString GUARD_ACTOR = QStringLiteral("keep-blocked");
-inline const QString DRIFT_PREFIX = QStringLiteral("drift: ");
+inline const QString &GUARD_ACTOR = LOG_GUARD_ACTOR;
+inline const QString &DRIFT_PREFIX = LOG_DRIFT_PREFIX;
 
 // Every line of `bytes` in file order, blank lines left out. Never fails:
 // bytes that are not UTF-8 read as U+FFFD, and a line that is not in the

@@ -1,6 +1,7 @@
 #include "probes.h"
 
 #include "log_reader.h"
+#include "mac_changes.h"
 #include "majors_held.h"
 #include "run_together.h"
 
@@ -14,8 +15,8 @@ namespace stillwick {
 namespace {
 
 const QString QUIET = QStringLiteral(" 2>/dev/null");
-const QString SU_PREFS = QStringLiteral("/Library/Preferences/com.apple.SoftwareUpdate");
-const QString AUTO_CHECK = QStringLiteral("AutomaticCheckEnabled");
+const QString &SU_PREFS = UPDATE_PREFS;
+const QString &AUTO_CHECK = AUTO_CHECK_SETTING;
 const QString UNKNOWN = QStringLiteral("Unknown");
 
 const QString PASS = QStringLiteral("\u2705");
@@ -193,8 +194,7 @@ QString trimmed_text(const QString &text) {
 OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path,
                          const QString &settings_record_path, const QString &keep_blocked_plist,
                          const QString &log_path, const QString &managed_prefs_path) {
-    const QStringList labels = {QStringLiteral("com.apple.softwareupdated"),
-                                QStringLiteral("com.apple.mobileassetd")};
+    const QStringList &labels = UPDATE_DAEMONS;
     const auto print_command = [](const QString &label) {
         return QStringLiteral("launchctl print system/") + label + QUIET;
     };

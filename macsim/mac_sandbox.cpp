@@ -180,20 +180,31 @@ CommandResult MacSandbox::run_job(const QString &label) {
     const CommandResult printed = sh(QStringLiteral("launchctl print ") + shell_quoted(target));
     if (printed.returncode != 0)
         return printed;
+    // As launchd does: ProgramArguments where the job has them (their first
+    // is the program's own name), else Program alone.
     QString program;
+    QStringList arguments;
+    bool in_arguments = false;
     for (const QString &line : printed.out.split(u'\n')) {
         const QString field = line.trimmed();
-        if (field.startsWith(QStringLiteral("program = ")))
+        if (in_arguments && field == u'}')
+            in_arguments = false;
+        else if (in_arguments)
+            arguments << field;
+        else if (field == QStringLiteral("arguments = {"))
+            in_arguments = true;
+        else if (field.startsWith(QStringLiteral("program = ")))
             program = field.mid(10);
     }
     if (program.isEmpty())
         return {1, {}, target + QStringLiteral(" names no program\n")};
-    return ProcessRunner::execute(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"),
-         QStringLiteral("cd / && exec /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin "
-                        "XPC_SERVICE_NAME=\"$1\" \"$2\""),
-         QStringLiteral("launchd"), label, program});
+    QStringList args = {QStringLiteral("-c"),
+                        QStringLiteral("label=$1; shift; cd / && exec /usr/bin/env -i "
+                                       "PATH=/usr/bin:/bin:/usr/sbin:/sbin "
+                                       "XPC_SERVICE_NAME=\"$label\" \"$@\""),
+                        QStringLiteral("launchd"), label, program};
+    args << arguments.mid(1);
+    return ProcessRunner::execute(QStringLiteral("/bin/sh"), args);
 }
 
 QMap<QString, QString> MacSandbox::snapshot() {
@@ -211,9 +222,10 @@ QMap<QString, QString> MacSandbox::snapshot() {
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
-            // The run lock's entries (rootscripts/run_lock.h), which every
-            // run of the scripts renews whatever else it does.
-            if (it.filePath().startsWith(QStringLiteral("/var/run/stillwick.lock/")))
+            // The run lock (the root file's run_lock), which every run of a
+            // verb takes, and so makes, whatever else it does.
+            if (it.filePath() == QStringLiteral("/var/run/stillwick.lock") ||
+                it.filePath().startsWith(QStringLiteral("/var/run/stillwick.lock/")))
                 continue;
             entries.insert(it.filePath(), entry_of(it.fileInfo()));
         }

@@ -1,9 +1,6 @@
 #include "hold_majors.h"
 
-#include "change_log.h"
-#include "shell_words.h"
 #include "system_paths.h"
-#include "trusted_folder.h"
 
 #include <algorithm>
 
@@ -30,17 +27,6 @@ QString string_line(int depth, const QString &text) {
 
 QString integer_line(int depth, int value) {
     return QString(depth, u'\t') + QStringLiteral("<integer>%1</integer>").arg(value);
-}
-
-// As root, `profiles list` names the System profiles too, one
-// "profileIdentifier: ID" line each. Only the whole identifier counts as
-// ours, not one that merely begins with it.
-QString installed_test() {
-    QString pattern = HOLD_MAJORS_IDENTIFIER;
-    pattern.replace(u'.', QStringLiteral("\\."));
-    return QStringLiteral("/usr/bin/profiles list 2>/dev/null | /usr/bin/grep -Eq %1")
-        .arg(quoted(QStringLiteral("profileIdentifier: ") + pattern +
-                    QStringLiteral("[[:space:]]*$")));
 }
 
 } // namespace
@@ -106,49 +92,6 @@ QString build_hold_majors_profile(int days, const QUuid &profile_uuid, const QUu
         QStringLiteral("</plist>"),
     };
     return lines.join(u'\n') + u'\n';
-}
-
-QString hold_majors_removal_failure_sentence() {
-    return QStringLiteral("The profile that holds back major upgrades (") + HOLD_MAJORS_IDENTIFIER +
-           QStringLiteral(") could not be removed; remove it in System Settings, General, "
-                          "Device Management.");
-}
-
-QStringList build_hold_majors_removal_lines() {
-    const QString identifier = quoted(HOLD_MAJORS_IDENTIFIER);
-    return {
-        QStringLiteral("hold_failure=''"),
-        // Unblock runs this on every Mac; one without the profile has
-        // nothing to remove and nothing to log.
-        QStringLiteral("if %1; then").arg(installed_test()),
-        QStringLiteral("    if /usr/bin/profiles remove -identifier %1 >/dev/null 2>&1 && ! %2; "
-                       "then")
-            .arg(identifier, installed_test()),
-        QStringLiteral("        log_change \"$actor\" 'hold-majors: removed'"),
-        QStringLiteral("    else"),
-        QStringLiteral("        hold_failure=") + quoted(hold_majors_removal_failure_sentence()),
-        QStringLiteral("    fi"),
-        QStringLiteral("fi"),
-    };
-}
-
-QStringList build_unblock_hold_majors_lines() {
-    return build_hold_majors_removal_lines()
-           << QStringLiteral("[ -z \"$hold_failure\" ] || "
-                             "guard_failure=\"${guard_failure:+$guard_failure }$hold_failure\"");
-}
-
-QString build_release_majors_script(UserId uid) {
-    QStringList lines;
-    lines << build_window_actor_line(uid) << build_trust_function_lines()
-          << build_log_function_lines() << build_hold_majors_removal_lines()
-          << QStringLiteral("if [ -z \"$hold_failure\" ]; then echo 'DONE'; else printf '%s\\n' "
-                            "\"$hold_failure\" >&2; exit 1; fi");
-    return lines.join(u'\n');
-}
-
-CommandResult do_release_majors(CommandRunner &runner, UserId uid) {
-    return runner.run_as_root(build_release_majors_script(uid).trimmed());
 }
 
 } // namespace stillwick

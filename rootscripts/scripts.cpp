@@ -1,144 +1,165 @@
 #include "scripts.h"
 
-#include "change_log.h"
-#include "hold_majors.h"
 #include "hosts_block.h"
-#include "hosts_shell.h"
 #include "keep_blocked.h"
-#include "run_lock.h"
-#include "settings_record.h"
+#include "root_sentences.h"
 #include "shell_words.h"
-#include "trusted_folder.h"
-#include "user_steps.h"
+#include "system_paths.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace stillwick {
 namespace {
 
-QString gui_target(UserId uid, const char *label) {
-    return QStringLiteral("gui/%1/%2").arg(uid).arg(QLatin1String(label));
+// Here-document words: no line of the texts they carry is either word, so
+// each text reaches the shell byte for byte.
+const QString ROOT_FILE_END = QStringLiteral("STILLWICK_ROOT_FILE");
+const QString GUARD_JOB_END = QStringLiteral("STILLWICK_GUARD_JOB");
+
+QString fact(const char *name, const QString &value) {
+    return QLatin1String(name) + u'=' + quoted(value);
 }
 
-const QString QUIET = QStringLiteral(" 2>/dev/null || true");
-const QString SU_PREFS = QStringLiteral("/Library/Preferences/com.apple.SoftwareUpdate");
-
-// The sentences stand inside single quotes in the scripts, so they hold no
-// quote of either kind. osascript hands the script's stderr on as the reason
-// the window shows after "Failed:".
-QString block_failure_sentence() {
-    return QStringLiteral("The hosts file ") + HOSTS_FILE +
-           QStringLiteral(" does not hold one current block section (it could not be changed, or "
-                          "a start line has no end line after it), so updates are not blocked by "
-                          "it; the other update settings were changed.");
+QString fact(const char *name, qint64 value) {
+    return QLatin1String(name) + u'=' + QString::number(value);
 }
 
-QString unblock_failure_sentence() {
-    return QStringLiteral("The block section was left in ") + HOSTS_FILE +
-           QStringLiteral(" because a start line has no end line after it or the file could not "
-                          "be changed; the other update settings were restored, and the section "
-                          "must be removed from the file by hand.");
+// KEY TYPE VALUE GUARDED-AS for each setting, "-" where the guard leaves it.
+QString block_settings_words() {
+    QStringList words;
+    for (const UpdateSetting &setting : UPDATE_SETTINGS)
+        words << setting.key << setting.type << setting.value
+              << (setting.guarded_as.isEmpty() ? QStringLiteral("-") : setting.guarded_as);
+    return words.join(u' ');
+}
+
+QString setting_keys(bool (*wanted)(const UpdateSetting &)) {
+    QStringList keys;
+    for (const UpdateSetting &setting : UPDATE_SETTINGS) {
+        if (wanted(setting))
+            keys << setting.key;
+    }
+    return keys.join(u' ');
+}
+
+QStringList constant_facts() {
+    return {
+        QStringLiteral("# The facts of this Mac's Stillwick: its paths, the host names of the"),
+        QStringLiteral("# block, the update settings and the sentences the user reads."),
+        fact("hosts_file", HOSTS_FILE),
+        fact("hosts_backup", HOSTS_BACKUP),
+        fact("hosts_start", MARKER_START),
+        fact("hosts_end", MARKER_END),
+        fact("hosts_names", APPLE_OTA_DOMAINS.join(u' ')),
+        fact("update_prefs", UPDATE_PREFS),
+        fact("recorded_settings", setting_keys([](const UpdateSetting &) { return true; })),
+        QStringLiteral("# KEY TYPE VALUE, and what defaults read prints for the value where the"),
+        QStringLiteral("# guard holds the setting at it (- where it leaves the setting alone)."),
+        fact("block_settings", block_settings_words()),
+        QStringLiteral("# Where unblock has no record of the user's own: switched on, or deleted."),
+        fact("reenabled_settings",
+             setting_keys([](const UpdateSetting &s) { return s.reenabled; })),
+        fact("removed_settings", setting_keys([](const UpdateSetting &s) { return !s.reenabled; })),
+        fact("ignored_release", IGNORED_RELEASE),
+        fact("update_daemons", UPDATE_DAEMONS.join(u' ')),
+        fact("update_agents", UPDATE_AGENTS.join(u' ')),
+        fact("attention_prefs", ATTENTION_PREFS),
+        fact("user_update_prefs", USER_UPDATE_PREFS),
+        fact("support_dir", SUPPORT_DIR),
+        fact("settings_record", SETTINGS_RECORD),
+        fact("guard_label", KEEP_BLOCKED_LABEL),
+        fact("guard_script", KEEP_BLOCKED_SCRIPT),
+        fact("guard_job", KEEP_BLOCKED_PLIST),
+        fact("log_dir", LOG_DIR),
+        fact("log_name", LOG_FILE.section(u'/', -1)),
+        fact("log_limit", LOG_LIMIT_BYTES),
+        fact("log_keep", LOG_KEEP_BYTES),
+        fact("guard_actor", LOG_GUARD_ACTOR),
+        fact("log_drift", LOG_DRIFT_PREFIX),
+        fact("lock_dir", RUN_LOCK_DIR),
+        fact("lock_wait", RUN_LOCK_WAIT_SECONDS),
+        fact("hold_majors_id", HOLD_MAJORS_IDENTIFIER),
+        fact("say_block_failed", block_failure_sentence()),
+        fact("say_unblock_failed", unblock_failure_sentence()),
+        fact("say_lock_busy", run_lock_busy_sentence()),
+        fact("say_lock_failed", run_lock_failure_sentence()),
+        fact("say_log_folder_untrusted", log_folder_untrusted_sentence()),
+        fact("say_record_damaged", settings_record_damaged_sentence()),
+        fact("say_not_recorded", settings_not_recorded_sentence()),
+        fact("say_record_folder_untrusted", settings_folder_untrusted_sentence()),
+        fact("say_guard_not_installed", keep_blocked_install_failure_sentence()),
+        fact("say_guard_not_removed", keep_blocked_removal_failure_sentence()),
+        fact("say_hold_not_removed", hold_majors_removal_failure_sentence()),
+    };
+}
+
+// `text` as the output of a shell function, through a here-document.
+QStringList text_function(const QString &name, const QString &text, const QString &end_word) {
+    QString body = text;
+    if (body.endsWith(u'\n'))
+        body.chop(1);
+    return {name + QStringLiteral("() {"), QStringLiteral("    /bin/cat <<'%1'").arg(end_word),
+            body, end_word, QStringLiteral("}")};
+}
+
+// The verb's script: the facts of this run, the root file as text (so that
+// block can write it out as the guard), and the verb, run once by eval.
+QString build_verb_script(const QString &verb, UserId uid, const QString &time, bool keep) {
+    QStringList lines = {
+        QStringLiteral("# Stillwick: %1, as root. All it does is the root file below, run with")
+            .arg(verb),
+        QStringLiteral("# the verb %1 after the facts of this run. The file is kept as text,")
+            .arg(verb),
+        QStringLiteral("# so that block can also write it out as the keep-blocked guard."),
+        fact("run_user", uid),
+        fact("run_time", time),
+        fact("run_keep", keep ? 1 : 0),
+    };
+    if (keep)
+        lines << text_function(QStringLiteral("guard_job_text"), build_keep_blocked_plist(),
+                               GUARD_JOB_END);
+    lines << text_function(QStringLiteral("stillwick_root_text"), build_keep_blocked_script(),
+                           ROOT_FILE_END)
+          << QStringLiteral("set -- %1").arg(verb)
+          << QStringLiteral("eval \"$(stillwick_root_text)\"");
+    return lines.join(u'\n');
 }
 
 } // namespace
 
+QString root_file_text() {
+    static const QString text = [] {
+        QFile file(QStringLiteral(":/rootscripts/stillwick-root.sh"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return text;
+}
+
+QString build_root_library() {
+    // The file's own first line goes first; the facts stand between it and
+    // the file's header.
+    QString file = root_file_text();
+    const qsizetype first_line = file.indexOf(u'\n') + 1;
+    const QString shebang = file.left(first_line);
+    file.remove(0, first_line);
+    return shebang + constant_facts().join(u'\n') + u'\n' + file;
+}
+
+QString build_keep_blocked_script() {
+    return build_root_library() + QStringLiteral("stillwick_main \"$@\"\n");
+}
+
 QString build_block_script(const QString &timestamp, UserId uid, bool keep_blocked) {
-    const QString hosts = quoted(HOSTS_FILE);
-    const QString backup = quoted(HOSTS_BACKUP);
-    QStringList lines = build_take_run_lock_lines();
-    lines << build_hosts_rule_lines();
-    lines << QStringLiteral("if [ ! -f %1 ]; then cp -p %2 %1; fi").arg(backup, hosts);
-    lines << build_trust_function_lines();
-    // A file that cannot be read prints no state: it may hold a section, so
-    // the settings may be the block's already, and nothing is recorded.
-    lines << build_settings_record_lines(
-        QStringLiteral("[ \"$(%1)\" = none ]").arg(hosts_state_command()));
-    lines << build_hosts_update_lines(quoted_time_word(timestamp))
-          << QStringLiteral("dscacheutil -flushcache")
-          << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
-    for (const char *daemon : {"com.apple.softwareupdated", "com.apple.mobileassetd"}) {
-        for (const char *verb : {"disable", "bootout"})
-            lines << QStringLiteral("launchctl %1 system/%2")
-                             .arg(QLatin1String(verb), QLatin1String(daemon)) +
-                         QUIET;
-    }
-    for (const char *agent :
-         {"com.apple.SoftwareUpdate", "com.apple.SoftwareUpdateNotificationManager"}) {
-        for (const char *verb : {"disable", "bootout"})
-            lines << QStringLiteral("launchctl %1 ").arg(QLatin1String(verb)) +
-                         gui_target(uid, agent) + QUIET;
-    }
-    for (const char *key :
-         {"AutomaticCheckEnabled", "AutomaticDownload", "AutomaticallyInstallMacOSUpdates",
-          "CriticalUpdateInstall", "ConfigDataInstall"})
-        lines
-            << QStringLiteral("defaults write %1 %2 -bool false").arg(SU_PREFS, QLatin1String(key));
-    lines << QStringLiteral("defaults write %1 ScheduleFrequency -int 0").arg(SU_PREFS)
-          << QStringLiteral("defaults write %1 CatalogURL -string ").arg(SU_PREFS) +
-                 quoted(LOOPBACK_CATALOG_URL)
-          << QStringLiteral("rm -rf /Library/Updates/*") + QUIET
-          // Each user owns a folder on the way down: found without
-          // following links and removed from the folder it was found in,
-          // nothing outside /var/folders can be reached through one.
-          << QStringLiteral("/usr/bin/find /var/folders -mindepth 4 -maxdepth 4 -name "
-                            "'com.apple.SoftwareUpdate*' -execdir /bin/rm -rf {} +") +
-                 QUIET
-          << QStringLiteral("/usr/bin/find /var/folders -mindepth 4 -maxdepth 4 -name "
-                            "'com.apple.softwareupdated*' -execdir /bin/rm -rf {} +") +
-                 QUIET
-          << QStringLiteral("rm -f /var/db/softwareupdate/SoftwareUpdateAttempt.plist") + QUIET
-          << QStringLiteral("rm -rf /Library/Caches/com.apple.SoftwareUpdate*") + QUIET
-          << build_user_cache_lines(uid)
-          << QStringLiteral("rm -rf /var/db/softwareupdate/*.plist") + QUIET
-          << build_user_preference_lines(uid)
-          << QStringLiteral("softwareupdate --reset-ignored") + QUIET
-          << QStringLiteral("softwareupdate --ignore 'macOS Sequoia'") + QUIET
-          << QStringLiteral("killall softwareupdated") + QUIET
-          << QStringLiteral("killall mobileassetd") + QUIET
-          << QStringLiteral("killall -9 'System Preferences'") + QUIET
-          << QStringLiteral("killall -9 'System Settings'") + QUIET;
-    lines << build_window_actor_line(uid) << build_log_function_lines()
-          << (keep_blocked ? build_keep_blocked_install_lines()
-                           : build_keep_blocked_removal_lines())
-          // Success only when the file now holds exactly one current section:
-          // a write that failed (a locked file, a read-only volume) or a
-          // dangling start that kept the file as it was must not read as done.
-          << QStringLiteral("if [ \"$(%1)\" = current ]; then failure=''; else failure=")
-                     .arg(hosts_state_command()) +
-                 quoted(block_failure_sentence()) + QStringLiteral("; fi")
-          << build_closing_lines(QStringLiteral("block"));
-    return lines.join(u'\n');
+    return build_verb_script(QStringLiteral("block"), uid, timestamp, keep_blocked);
 }
 
 QString build_unblock_script(UserId uid) {
-    QStringList lines = build_take_run_lock_lines();
-    // The guard goes first, so that it cannot block again what follows.
-    lines << build_window_actor_line(uid) << build_trust_function_lines()
-          << build_log_function_lines() << build_keep_blocked_removal_lines();
-    // Unblock means updates flow again, major upgrades included.
-    lines << build_unblock_hold_majors_lines();
-    lines << build_hosts_rule_lines();
-    lines << build_hosts_removal_lines() << QStringLiteral("dscacheutil -flushcache")
-          << QStringLiteral("killall -HUP mDNSResponder") + QUIET;
-    for (const char *daemon : {"com.apple.softwareupdated", "com.apple.mobileassetd"}) {
-        lines << QStringLiteral("launchctl enable system/%1").arg(QLatin1String(daemon)) + QUIET
-              << QStringLiteral("launchctl bootstrap system /System/Library/LaunchDaemons/%1.plist")
-                         .arg(QLatin1String(daemon)) +
-                     QUIET;
-    }
-    for (const char *agent :
-         {"com.apple.SoftwareUpdate", "com.apple.SoftwareUpdateNotificationManager"})
-        lines << QStringLiteral("launchctl enable ") + gui_target(uid, agent) + QUIET;
-    lines << build_settings_restore_lines();
-    lines << QStringLiteral("softwareupdate --reset-ignored") + QUIET
-          << QStringLiteral("killall softwareupdated") + QUIET
-          // Success only when no start line is left, complete or dangling: a
-          // dangling start or a file that could not be changed keeps it.
-          << QStringLiteral("if [ \"$(%1)\" = none ]; then failure=''; else failure=")
-                     .arg(hosts_state_command()) +
-                 quoted(unblock_failure_sentence()) + QStringLiteral("; fi")
-          << build_closing_lines(QStringLiteral("unblock"));
-    return lines.join(u'\n');
+    return build_verb_script(QStringLiteral("unblock"), uid, QString(), false);
+}
+
+QString build_release_majors_script(UserId uid) {
+    return build_verb_script(QStringLiteral("release-majors"), uid, QString(), false);
 }
 
 CommandResult do_block(CommandRunner &runner, const Clock &clock, UserId uid, bool keep_blocked) {
@@ -148,6 +169,10 @@ CommandResult do_block(CommandRunner &runner, const Clock &clock, UserId uid, bo
 
 CommandResult do_unblock(CommandRunner &runner, UserId uid) {
     return runner.run_as_root(build_unblock_script(uid).trimmed());
+}
+
+CommandResult do_release_majors(CommandRunner &runner, UserId uid) {
+    return runner.run_as_root(build_release_majors_script(uid).trimmed());
 }
 
 } // namespace stillwick

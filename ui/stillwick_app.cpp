@@ -11,7 +11,7 @@
 #include "outline_button_accessible.h"
 #include "post_box.h"
 #include "presentation.h"
-#include "settings_record.h"
+#include "root_sentences.h"
 #include "shell_words.h"
 #include "status_look.h"
 #include "stillwick_version.h"

@@ -1,14 +1,16 @@
 #!/bin/sh
-# scripts_lint_test.sh STILLWICK_CLI
+# scripts_lint_test.sh STILLWICK_CLI ROOT_FILE
 #
-# The scripts that the app hands to the password prompt, and the guard's own
-# script that launchd runs, as stillwick-cli prints them: each must parse in
-# every shell here that a Mac's /bin/sh can be (bash in POSIX mode, dash, zsh
-# as sh), and pass shellcheck where it is installed. A mistake there would
-# only show on a Mac, as a block that fails half-way.
+# The root file, and every script stillwick-cli prints from it (what the app
+# hands to the password prompt, and the guard that launchd runs): each must
+# parse in every shell here that a Mac's /bin/sh can be (bash in POSIX mode,
+# dash, zsh as sh). The root file, and the guard (the file with its facts),
+# must pass shellcheck where it is installed, with nothing switched off. A
+# mistake there would only show on a Mac, as a block that fails half-way.
 set -eu
 
 cli=$1
+root_file=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -19,7 +21,9 @@ export SUDO_UID
 "$cli" script block >"$scratch/block.sh"
 "$cli" script block --keep >"$scratch/block-keep.sh"
 "$cli" script unblock >"$scratch/unblock.sh"
+"$cli" script release-majors >"$scratch/release-majors.sh"
 "$cli" script keep-blocked >"$scratch/keep-blocked.sh"
+cp "$root_file" "$scratch/stillwick-root.sh"
 
 failed=0
 parsed=0
@@ -36,13 +40,19 @@ for script in "$scratch"/*.sh; do
             failed=1
         fi
     done
-    # The shared hosts lines set variables that not every script reads
-    # (SC2034); that is their interface, not a mistake.
-    if command -v shellcheck >/dev/null 2>&1 && ! shellcheck -s sh -e SC2034 "$script"; then
-        echo "FAIL: shellcheck finds fault with $name"
-        failed=1
-    fi
 done
+# The verbs' scripts only name the facts of their run and eval the guard's
+# text, which is checked whole here.
+if command -v shellcheck >/dev/null 2>&1; then
+    for name in stillwick-root.sh keep-blocked.sh; do
+        if ! shellcheck -s sh "$scratch/$name"; then
+            echo "FAIL: shellcheck finds fault with $name"
+            failed=1
+        fi
+    done
+else
+    echo "shellcheck is not installed: the scripts were only parsed"
+fi
 if [ $parsed -eq 0 ]; then
     echo "skipped: neither bash, dash nor zsh is here to parse the scripts"
     exit 77

@@ -165,6 +165,10 @@ private Q_SLOTS:
             << words("--keep script block") << CliCommand::ScriptBlockKeep << false;
         QTest::newRow("script keep-blocked")
             << words("script keep-blocked") << CliCommand::ScriptKeepBlocked << false;
+        QTest::newRow("script release-majors")
+            << words("script release-majors") << CliCommand::ScriptReleaseMajors << false;
+        QTest::newRow("script release-majors --keep")
+            << words("script release-majors --keep") << CliCommand::Invalid << false;
         QTest::newRow("--keep with unblock")
             << words("script unblock --keep") << CliCommand::Invalid << false;
         QTest::newRow("--keep with the guard's script")
@@ -620,12 +624,11 @@ private Q_SLOTS:
         QCOMPARE(block.status, 0);
         QCOMPARE(block.out,
                  build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502).trimmed() + u'\n');
-        QVERIFY(block.out.contains(QStringLiteral("echo \"# Added on $3\"")));
-        QVERIFY(block.out.contains(
-            QStringLiteral("hosts_replace '/etc/hosts' current '2026-03-01 09:15:07'")));
-        QVERIFY(block.out.contains(QStringLiteral("gui/502/com.apple.SoftwareUpdate")));
-        QVERIFY(block.out.endsWith(QStringLiteral(" >&2; exit 1; fi\n")));
-        QVERIFY(!block.out.contains(QStringLiteral("keep_blocked_install")));
+        QVERIFY(block.out.contains(QStringLiteral("\nrun_time='2026-03-01 09:15:07'\n")));
+        QVERIFY(block.out.contains(QStringLiteral("\nrun_user=502\n")));
+        QVERIFY(block.out.endsWith(
+            QStringLiteral("\nset -- block\neval \"$(stillwick_root_text)\"\n")));
+        QVERIFY(!block.out.contains(QStringLiteral("guard_job_text() {")));
 
         const Run keep = run(
             runner, {QStringLiteral("script"), QStringLiteral("block"), QStringLiteral("--keep")},
@@ -634,7 +637,8 @@ private Q_SLOTS:
         QCOMPARE(keep.out,
                  build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502, true).trimmed() +
                      u'\n');
-        QVERIFY(keep.out.contains(QStringLiteral("if keep_blocked_install; then")));
+        QVERIFY(keep.out.contains(QStringLiteral("\nrun_keep=1\n")));
+        QVERIFY(keep.out.contains(QStringLiteral("\nguard_job_text() {\n")));
 
         const Run guard =
             run(runner, {QStringLiteral("script"), QStringLiteral("keep-blocked")}, true, false);
@@ -647,7 +651,12 @@ private Q_SLOTS:
             run(runner, {QStringLiteral("script"), QStringLiteral("unblock")}, true, false);
         QCOMPARE(unblock.status, 0);
         QCOMPARE(unblock.out, build_unblock_script(502).trimmed() + u'\n');
-        QVERIFY(unblock.out.contains(QStringLiteral("gui/502/")));
+        QVERIFY(unblock.out.contains(QStringLiteral("\nrun_user=502\n")));
+
+        const Run release =
+            run(runner, {QStringLiteral("script"), QStringLiteral("release-majors")}, true, false);
+        QCOMPARE(release.status, 0);
+        QCOMPARE(release.out, build_release_majors_script(502).trimmed() + u'\n');
         QVERIFY(unblock.out.endsWith(QStringLiteral(" >&2; exit 1; fi\n")));
         QVERIFY(runner.calls().isEmpty());
         QVERIFY(runner.root_calls().isEmpty());

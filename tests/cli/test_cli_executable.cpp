@@ -225,8 +225,8 @@ private Q_SLOTS:
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
         QCOMPARE(block.status, 0);
         const QRegularExpressionMatch stamp =
-            QRegularExpression(QStringLiteral("hosts_replace '/etc/hosts' current "
-                                              "'(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)'"))
+            QRegularExpression(QStringLiteral("\nrun_time="
+                                              "'(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)'\n"))
                 .match(block.out);
         QVERIFY(stamp.hasMatch());
         const QDateTime when =
@@ -249,7 +249,7 @@ private Q_SLOTS:
                    });
         QCOMPARE(unblock.status, 0);
         QCOMPARE(unblock.out, build_unblock_script(expected).trimmed() + u'\n');
-        QVERIFY(unblock.out.contains(QStringLiteral("gui/%1/").arg(expected)));
+        QVERIFY(unblock.out.contains(QStringLiteral("\nrun_user=%1\n").arg(expected)));
     }
 
     // Output that cannot be written is a failure, said on stderr.

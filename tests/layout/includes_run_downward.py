@@ -17,6 +17,10 @@ ALLOWED = {
     "ui": {"inspect", "rootscripts", "engine"},
     "cli": {"inspect", "rootscripts", "engine"},
     "app": {"ui", "inspect", "rootscripts", "engine"},
+    # Beside the program: the simulated Mac, the window on it, and the bench.
+    "macsim": {"engine"},
+    "demo": {"macsim", "ui", "inspect", "rootscripts", "engine"},
+    "bench": {"ui", "inspect", "rootscripts", "engine"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -3,7 +3,7 @@
 // what each script leaves, and each script's last line must agree.
 
 #include "hosts_block.h"
-#include "hosts_shell.h"
+#include "root_parts.h"
 #include "script_messages.h"
 #include "scripts.h"
 #include "temp_file.h"
@@ -18,8 +18,11 @@
 
 using namespace stillwick;
 using stillwick::testing::BLOCK_FAILED;
+using stillwick::testing::block_hosts_part;
 using stillwick::testing::read_all;
+using stillwick::testing::root_part;
 using stillwick::testing::UNBLOCK_FAILED;
+using stillwick::testing::unblock_hosts_part;
 using stillwick::testing::write_all;
 
 namespace {
@@ -72,21 +75,6 @@ QString quoted(const QString &path) {
     return u'\'' + path + u'\'';
 }
 
-// The rule's functions and the lines of `script` that are `fragment`, in one
-// run, followed by the script's last four, which decide and print the outcome (with the log left
-// out); empty when the script does not hold them so.
-QString hosts_part(const QString &script, const QStringList &fragment) {
-    const QStringList lines = script.split(u'\n');
-    for (qsizetype i = 0; i + fragment.size() <= lines.size(); ++i) {
-        if (lines.mid(i, fragment.size()) == fragment)
-            return (build_hosts_rule_lines() + fragment +
-                    QStringList{QStringLiteral("log_change() { :; }")} +
-                    lines.mid(lines.size() - 4))
-                .join(u'\n');
-    }
-    return {};
-}
-
 } // namespace
 
 class TestHostsRule : public QObject {
@@ -113,8 +101,9 @@ private:
         return out;
     }
 
-    // Runs `part` with the hosts path swapped for `hosts` and, first on
-    // PATH, the simulated Mac's sed, which refuses what macOS's refuses.
+    // Runs `part`, made for the hosts path `hosts`, under this test's awk
+    // and, first on PATH, the simulated Mac's sed, which refuses what
+    // macOS's refuses.
     // `as` goes before the shell, to run it as another user.
     CommandResult run(QString part, const QString &hosts, const QString &as = {}) {
         const QString tools = dir_.filePath(QStringLiteral("tools"));
@@ -123,7 +112,7 @@ private:
             QFile::link(QStringLiteral(STILLWICK_MACSIM_BIN "/sed"),
                         tools + QStringLiteral("/sed"));
         }
-        part.replace(quoted(HOSTS_FILE), quoted(hosts));
+        Q_UNUSED(hosts);
         part.replace(QStringLiteral("/usr/bin/awk "), awk_ + u' ');
         const QString script = dir_.filePath(QStringLiteral("part.sh"));
         write_all(script, part.toUtf8());
@@ -246,16 +235,21 @@ private Q_SLOTS:
     // inside them) nor a backslash (the AppleScript wrapping would double
     // it), and one statement a line.
     void theAwkProgramReads() {
-        const QString program = hosts_rule_awk_program();
+        const QString file = root_file_text();
+        const QString opening = QStringLiteral("-v names=\"$hosts_names\" '\n");
+        const qsizetype from = file.indexOf(opening) + opening.size();
+        const qsizetype to = file.indexOf(QStringLiteral("\n' <\"$2\""), from);
+        QVERIFY(from > opening.size() && to > from);
+        const QString program = file.mid(from, to - from);
         QVERIFY(!program.contains(u'\''));
         QVERIFY(!program.contains(u'\\'));
         for (const QString &line : program.split(u'\n'))
             QVERIFY2((!line.contains(u';') || line.trimmed().startsWith(QStringLiteral("for ("))) &&
                          line.size() <= 80,
                      qPrintable(line));
-        // It stands once in each script.
+        // It stands once in each script, the one that installs the guard too.
         QCOMPARE(build_block_script(TIME).count(program), 1);
-        QCOMPARE(build_block_script(TIME, 501, true).count(program), 2);
+        QCOMPARE(build_block_script(TIME, 501, true).count(program), 1);
         QCOMPARE(build_unblock_script().count(program), 1);
     }
 
@@ -267,14 +261,11 @@ private:
         QCOMPARE(hosts_section_name(reading.section), state);
         QCOMPARE(reading.domains.size(), names);
         const CommandResult word =
-            run((build_hosts_rule_lines() << hosts_state_command()).join(u'\n'), path);
+            run(root_part(path, QStringLiteral("hosts_state \"$hosts_file\"")), path);
         QCOMPARE(word.out, state + u'\n');
         QCOMPARE(word.returncode, 0);
 
-        const QString block_part =
-            hosts_part(build_block_script(TIME), build_hosts_update_lines(quoted_time_word(TIME)));
-        QVERIFY(!block_part.isEmpty());
-        const CommandResult block = run(block_part, path);
+        const CommandResult block = run(block_hosts_part(path, TIME), path);
         check_left(path, link, blocked);
         const bool block_holds = hosts_section_in_bytes(blocked).section == HostsSection::Current;
         QCOMPARE(block.out, block_holds ? QStringLiteral("DONE\n") : QString());
@@ -282,10 +273,7 @@ private:
         QCOMPARE(block.returncode, block_holds ? 0 : 1);
 
         place(QStringLiteral("hosts"), before, link);
-        const QString unblock_part =
-            hosts_part(build_unblock_script(), build_hosts_removal_lines());
-        QVERIFY(!unblock_part.isEmpty());
-        const CommandResult unblock = run(unblock_part, path);
+        const CommandResult unblock = run(unblock_hosts_part(path), path);
         check_left(path, link, unblocked);
         const bool unblock_holds = hosts_section_in_bytes(unblocked).section == HostsSection::None;
         QCOMPARE(unblock.out, unblock_holds ? QStringLiteral("DONE\n") : QString());
@@ -324,17 +312,14 @@ private Q_SLOTS:
         const QString path = place(QStringLiteral("hosts-locked"), before, false);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 
-        const CommandResult block = run(
-            hosts_part(build_block_script(TIME), build_hosts_update_lines(quoted_time_word(TIME))),
-            path, as);
+        const CommandResult block = run(block_hosts_part(path, TIME), path, as);
         QCOMPARE(read_all(path), before);
         QCOMPARE(block.returncode, block_done ? 0 : 1);
         QVERIFY2(block_done ? block.out == QStringLiteral("DONE\n")
                             : block.err.endsWith(BLOCK_FAILED + u'\n'),
                  qPrintable(block.out + block.err));
 
-        const CommandResult unblock =
-            run(hosts_part(build_unblock_script(), build_hosts_removal_lines()), path, as);
+        const CommandResult unblock = run(unblock_hosts_part(path), path, as);
         QCOMPARE(read_all(path), before);
         QCOMPARE(unblock.returncode, unblock_done ? 0 : 1);
         QVERIFY2(unblock_done ? unblock.out == QStringLiteral("DONE\n")
@@ -361,10 +346,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
         const QString path = place(QStringLiteral("hosts-round-trip"), before, false);
-        const QString block_part =
-            hosts_part(build_block_script(TIME), build_hosts_update_lines(quoted_time_word(TIME)));
-        const QString unblock_part =
-            hosts_part(build_unblock_script(), build_hosts_removal_lines());
+        const QString block_part = block_hosts_part(path, TIME);
+        const QString unblock_part = unblock_hosts_part(path);
         for (int round = 0; round < 3; ++round) {
             QCOMPARE(run(block_part, path).returncode, 0);
             QCOMPARE(read_hosts_section(path).section, HostsSection::Current);

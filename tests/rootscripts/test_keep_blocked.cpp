@@ -1,4 +1,5 @@
 #include "keep_blocked.h"
+#include "root_sentences.h"
 #include "scripts.h"
 #include "system_paths.h"
 
@@ -50,9 +51,6 @@ QVariant plist_value(QXmlStreamReader &xml) {
     return {};
 }
 
-const QString SCRIPT_END = QStringLiteral("STILLWICK_KEEP_BLOCKED_SCRIPT");
-const QString PLIST_END = QStringLiteral("STILLWICK_KEEP_BLOCKED_PLIST");
-
 } // namespace
 
 class TestKeepBlocked : public QObject {
@@ -78,6 +76,9 @@ private Q_SLOTS:
         const QVariantList expected = {
             QVariant(QVariantList{QStringLiteral("Label"), KEEP_BLOCKED_LABEL}),
             QVariant(QVariantList{QStringLiteral("Program"), KEEP_BLOCKED_SCRIPT}),
+            QVariant(
+                QVariantList{QStringLiteral("ProgramArguments"),
+                             QVariantList{KEEP_BLOCKED_SCRIPT, QStringLiteral("keep-blocked")}}),
             QVariant(QVariantList{QStringLiteral("RunAtLoad"), true}),
             QVariant(QVariantList{QStringLiteral("StartCalendarInterval"),
                                   QVariantList{hour(0), hour(6), hour(12), hour(18)}}),
@@ -89,73 +90,24 @@ private Q_SLOTS:
                                          KEEP_BLOCKED_LABEL + QStringLiteral(".plist"));
     }
 
-    // The guard holds exactly what the block writes: a value that differs
-    // would make every run report a drift and write it back.
-    void the_guard_holds_what_block_writes() {
-        const QStringList block =
-            build_block_script(QStringLiteral("2025-03-03 09:07:05"), 501, false).split(u'\n');
-        QStringList written;
-        for (const QString &line : block) {
-            if (line.startsWith(QStringLiteral(
-                    "defaults write /Library/Preferences/com.apple.SoftwareUpdate ")))
-                written << line.section(u' ', 3, 3);
-        }
-        QStringList held;
-        const QString guard = build_keep_blocked_script();
-        for (const BlockedSetting &setting : guarded_settings()) {
-            held << setting.key;
-            QVERIFY2(
-                block.contains(
-                    QStringLiteral("defaults write /Library/Preferences/com.apple.SoftwareUpdate "
-                                   "%1 %2 %3")
-                        .arg(setting.key, setting.type, setting.value)),
-                qPrintable(setting.key));
-            QVERIFY2(guard.contains(
-                         QStringLiteral("\nhold %1 %2 %3 %4\n")
-                             .arg(setting.key, setting.type, setting.value, setting.reads_as)),
-                     qPrintable(setting.key));
-        }
-        // Every setting the block writes but the catalog address, which the
-        // guard leaves alone.
-        written.removeAll(QStringLiteral("CatalogURL"));
-        QCOMPARE(held, written);
-        QVERIFY(!guard.contains(QStringLiteral("CatalogURL")));
-    }
-
-    void the_guard_trusts_nothing_it_is_handed() {
-        const QString guard = build_keep_blocked_script();
-        QVERIFY(guard.startsWith(QStringLiteral("#!/bin/sh\n")));
-        QVERIFY(guard.endsWith(u'\n'));
-        // Its first commands fix the search path and the working folder.
+    // Whatever starts it, every verb's first commands fix the search path,
+    // the mode of what it makes and the working folder, and nothing in the
+    // file leans on a home folder.
+    void the_file_trusts_nothing_it_is_handed() {
+        const QString file = root_file_text();
+        const qsizetype main = file.indexOf(QStringLiteral("\nstillwick_main() {"));
+        QVERIFY(main > 0);
         QStringList commands;
-        for (const QString &line : guard.split(u'\n')) {
-            if (!line.isEmpty() && !line.startsWith(u'#'))
-                commands << line;
+        for (const QString &line : file.mid(main).split(u'\n').mid(2, 4))
+            commands << line.trimmed();
+        QCOMPARE(commands, QStringList({QStringLiteral("PATH=/usr/bin:/bin:/usr/sbin:/sbin"),
+                                        QStringLiteral("export PATH"), QStringLiteral("umask 022"),
+                                        QStringLiteral("cd / || exit 1")}));
+        for (const QString &line : file.split(u'\n')) {
+            if (!line.trimmed().startsWith(u'#'))
+                QVERIFY2(!line.contains(QStringLiteral("$HOME")) && !line.contains(u'~'),
+                         qPrintable(line));
         }
-        QCOMPARE(commands.mid(0, 4),
-                 QStringList({QStringLiteral("PATH=/usr/bin:/bin:/usr/sbin:/sbin"),
-                              QStringLiteral("export PATH"), QStringLiteral("umask 022"),
-                              QStringLiteral("cd / || exit 1")}));
-        QVERIFY(!guard.contains(QStringLiteral("$HOME")));
-        QVERIFY(!guard.contains(u'~'));
-    }
-
-    // The texts travel inside here-documents and single quotes: a line
-    // equal to an end word, or a quote in a sentence, would cut them short.
-    void texts_survive_their_quoting() {
-        for (const QString &text : {build_keep_blocked_script(), build_keep_blocked_plist()}) {
-            const QStringList lines = text.split(u'\n');
-            QVERIFY(!lines.contains(SCRIPT_END));
-            QVERIFY(!lines.contains(PLIST_END));
-        }
-        for (const QString &sentence :
-             {keep_blocked_install_failure_sentence(), keep_blocked_removal_failure_sentence()}) {
-            QVERIFY(!sentence.contains(u'\''));
-            QVERIFY(!sentence.contains(u'\n'));
-        }
-        const QString install = build_keep_blocked_install_lines().join(u'\n');
-        QVERIFY(install.contains(u'\n' + build_keep_blocked_script() + SCRIPT_END + u'\n'));
-        QVERIFY(install.contains(u'\n' + build_keep_blocked_plist() + PLIST_END + u'\n'));
     }
 
     void the_removal_sentence_says_how_to_remove_it_by_hand() {

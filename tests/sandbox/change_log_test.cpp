@@ -2,10 +2,10 @@
 // owners and modes it leaves, how it keeps the file small, and what it will
 // not write through.
 
-#include "change_log.h"
 #include "mac_sandbox.h"
+#include "root_sentences.h"
+#include "scripts.h"
 #include "system_paths.h"
-#include "trusted_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +23,8 @@ namespace {
 CommandResult log_change(const QString &actor, const QString &event,
                          const QString &env = QString()) {
     const QString call = QStringLiteral("log_change '%1' '%2'").arg(actor, event);
-    return MacSandbox::sh((build_trust_function_lines() + build_log_function_lines()).join(u'\n') +
-                          u'\n' + (env.isEmpty() ? call : env + u' ' + call));
+    return MacSandbox::sh(build_root_library() + u'\n' +
+                          (env.isEmpty() ? call : env + u' ' + call));
 }
 
 QString owner_and_mode(const QString &path) {

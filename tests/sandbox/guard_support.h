@@ -4,6 +4,7 @@
 // the window runs them, and the guard's traces on the simulated Mac.
 
 #include "keep_blocked.h"
+#include "mac_changes.h"
 #include "mac_sandbox.h"
 #include "scripts.h"
 #include "system_paths.h"
@@ -53,8 +54,10 @@ inline QStringList log_events() {
 // The six settings the guard holds, as `defaults read` prints them.
 inline QStringList guarded_values() {
     QStringList out;
-    for (const BlockedSetting &setting : guarded_settings())
-        out << MacSandbox::update_pref(setting.key);
+    for (const UpdateSetting &setting : UPDATE_SETTINGS) {
+        if (!setting.guarded_as.isEmpty())
+            out << MacSandbox::update_pref(setting.key);
+    }
     return out;
 }
 

@@ -2,9 +2,9 @@
 // real block and unblock scripts, and refused by launchd where its files are
 // not safe.
 
-#include "change_log.h"
 #include "guard_support.h"
 #include "hosts_block.h"
+#include "root_sentences.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 // Major Upgrades and by Unblock, while the keep-blocked guard leaves it be.
 
 #include "hold_majors.h"
+#include "root_sentences.h"
 #include "hosts_block.h"
 #include "mac_sandbox.h"
 #include "plist_reader.h"

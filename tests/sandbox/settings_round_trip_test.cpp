@@ -5,8 +5,8 @@
 #include "hosts_block.h"
 #include "mac_sandbox.h"
 #include "probes.h"
+#include "root_sentences.h"
 #include "scripts.h"
-#include "settings_record.h"
 #include "system_paths.h"
 
 #include <QCoreApplication>
@@ -20,6 +20,14 @@ namespace {
 
 const QString PREFS = QStringLiteral("/Library/Preferences/com.apple.SoftwareUpdate");
 const QString DAMAGED = SETTINGS_RECORD + QStringLiteral(".damaged");
+
+// The keys the first block records, in the table's order.
+const QStringList RECORDED_SETTINGS = [] {
+    QStringList keys;
+    for (const UpdateSetting &setting : UPDATE_SETTINGS)
+        keys << setting.key;
+    return keys;
+}();
 
 // One `defaults write` of the update preferences: key, type flag, value.
 struct Write {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "system_paths.h"
+
+#include <QString>
+
+namespace stillwick {
+
+// What the root file says to the user, on its error stream when a run did
+// not end as asked (the window shows it after "Failed:"), or on both
+// streams for a note on a run that succeeded. They reach the file as facts
+// inside single quotes, so they hold no quote of either kind.
+
+// Block: the hosts file does not hold one current section afterwards.
+QString block_failure_sentence();
+
+// Unblock: a start line is left in the hosts file.
+QString unblock_failure_sentence();
+
+// Another run held the lock for the whole wait; the lock could not be made.
+QString run_lock_busy_sentence();
+QString run_lock_failure_sentence();
+
+// The log's folder is not one that only root can change.
+QString log_folder_untrusted_sentence();
+
+// Unblock found the record of the user's settings damaged, and kept it
+// beside. The window looks for this one in the output.
+QString settings_record_damaged_sentence(const QString &record = SETTINGS_RECORD);
+
+// The record's folder is not one that only root can change: at Block, at
+// Unblock.
+QString settings_not_recorded_sentence(const QString &folder = SUPPORT_DIR);
+QString settings_folder_untrusted_sentence(const QString &folder = SUPPORT_DIR);
+
+// The keep-blocked guard could not be installed, or removed.
+QString keep_blocked_install_failure_sentence();
+QString keep_blocked_removal_failure_sentence();
+
+// The profile that holds back major upgrades could not be removed.
+QString hold_majors_removal_failure_sentence();
+
+} // namespace stillwick

@@ -1,0 +1,35 @@
+#pragma once
+
+// Parts of the root file run alone by /bin/sh on files of a test's own: its
+// functions and facts, with the hosts path swapped, then a few calls, with
+// the log's writer left out.
+
+#include "hosts_block.h"
+#include "scripts.h"
+
+#include <QString>
+
+namespace stillwick::testing {
+
+// The library with `hosts` in place of the hosts path, then `calls`.
+inline QString root_part(const QString &hosts, const QString &calls) {
+    QString library = build_root_library();
+    library.replace(QStringLiteral("\nhosts_file='") + HOSTS_FILE + u'\'',
+                    QStringLiteral("\nhosts_file='") + hosts + u'\'');
+    return library + QStringLiteral("log_change() { :; }\n") + calls + u'\n';
+}
+
+// What block does to the hosts file, and how it ends on it alone.
+inline QString block_hosts_part(const QString &hosts, const QString &time) {
+    return root_part(hosts, QStringLiteral("hosts_add_section \"$hosts_file\" '%1'\n"
+                                           "hosts_outcome block\nfinish block")
+                                .arg(time));
+}
+
+// What unblock does to the hosts file, and how it ends on it alone.
+inline QString unblock_hosts_part(const QString &hosts) {
+    return root_part(hosts, QStringLiteral("hosts_remove_sections \"$hosts_file\"\n"
+                                           "hosts_outcome unblock\nfinish unblock"));
+}
+
+} // namespace stillwick::testing
