@@ -33,6 +33,10 @@ inline constexpr int LOG_KEEP_BYTES = 192 * 1024;
 inline const QString RUN_LOCK_DIR = QStringLiteral("/var/run/stillwick.lock");
 inline constexpr int RUN_LOCK_WAIT_SECONDS = 60;
 
+// How long a step that runs as the user may take before the run goes on
+// without it: such a step only deletes caches or writes one preference.
+inline constexpr int USER_STEP_SECONDS = 5;
+
 // The update settings as they were before the first block, for unblock to
 // put back.
 inline const QString SETTINGS_RECORD = SUPPORT_DIR + QStringLiteral("/settings-before-block.plist");

@@ -79,6 +79,7 @@ QStringList constant_facts() {
         fact("log_drift", LOG_DRIFT_PREFIX),
         fact("lock_dir", RUN_LOCK_DIR),
         fact("lock_wait", RUN_LOCK_WAIT_SECONDS),
+        fact("user_step_limit", USER_STEP_SECONDS),
         fact("hold_majors_id", HOLD_MAJORS_IDENTIFIER),
         fact("say_block_failed", block_failure_sentence()),
         fact("say_unblock_failed", unblock_failure_sentence()),
@@ -147,7 +148,8 @@ QString build_root_library() {
 }
 
 QString build_keep_blocked_script() {
-    return build_root_library() + QStringLiteral("stillwick_main \"$@\"\n");
+    // Run with no verb, as by hand, the guard's file does the guard's check.
+    return build_root_library() + QStringLiteral("stillwick_main \"${1:-keep-blocked}\"\n");
 }
 
 QString build_block_script(const QString &timestamp, UserId uid, bool keep_blocked) {

@@ -20,7 +20,7 @@ QString root_file_text();
 QString build_root_library();
 
 // The root file as the keep-blocked guard: the library and a last line that
-// runs the verb launchd names. Block with the box writes exactly this text
+// runs the verb launchd names, keep-blocked where none is named. Block with the box writes exactly this text
 // to KEEP_BLOCKED_SCRIPT; `stillwick-cli script keep-blocked` prints it.
 QString build_keep_blocked_script();
 

@@ -67,7 +67,7 @@
 : "${update_daemons:?}" "${update_agents:?}" "${attention_prefs:?}" "${user_update_prefs:?}"
 : "${support_dir:?}" "${settings_record:?}" "${guard_label:?}" "${guard_script:?}" "${guard_job:?}"
 : "${log_dir:?}" "${log_name:?}" "${log_limit:?}" "${log_keep:?}" "${guard_actor:?}" "${log_drift:?}"
-: "${lock_dir:?}" "${lock_wait:?}" "${hold_majors_id:?}"
+: "${lock_dir:?}" "${lock_wait:?}" "${hold_majors_id:?}" "${user_step_limit:?}"
 : "${say_block_failed:?}" "${say_unblock_failed:?}" "${say_lock_busy:?}" "${say_lock_failed:?}"
 : "${say_log_folder_untrusted:?}" "${say_record_damaged:?}" "${say_not_recorded:?}"
 : "${say_record_folder_untrusted:?}" "${say_guard_not_installed:?}" "${say_guard_not_removed:?}"
@@ -86,7 +86,8 @@ run_facts() {
 # it before their first change and hold it until their process ends. It is
 # the folder $lock_dir; each run makes in it an entry numbered one above the
 # highest, a link to "PID START" (its process id and that process's start
-# time as ps prints them). The highest entry holds the lock while the process
+# time as ps prints them in the C locale and UTC, so that runs started with
+# another language or time zone read the same text). The highest entry holds the lock while the process
 # it names runs; a run that ended, was killed or lost power holds it no
 # longer. The highest entry is never removed, so no number is made twice: a
 # run whose entry is not the highest just after it made it removes its own
@@ -94,14 +95,14 @@ run_facts() {
 # start time tells a process id used again from the run that had it.
 
 run_lock_top() {
-    /bin/ls "$lock_dir" | /usr/bin/grep -x '[0-9][0-9]*' | /usr/bin/sort -n | /usr/bin/tail -n 1
+    /bin/ls "$run_lock_dir" | /usr/bin/grep -x '[0-9][0-9]*' | /usr/bin/sort -n | /usr/bin/tail -n 1
 }
 
 # Whether the process an entry names still runs; a zombie has ended, though
 # its parent has not yet collected it.
 run_lock_held() { # ENTRY
-    run_lock_holder=$(/usr/bin/readlink "$lock_dir/$1") || return 1
-    case $(/bin/ps -o stat= -o lstart= -p "${run_lock_holder%% *}" 2>/dev/null) in
+    run_lock_holder=$(/usr/bin/readlink "$run_lock_dir/$1") || return 1
+    case $(LC_ALL=C TZ=UTC0 /bin/ps -o stat= -o lstart= -p "${run_lock_holder%% *}" 2>/dev/null) in
     Z*) return 1 ;;
     *" ${run_lock_holder#* }") return 0 ;;
     esac
@@ -112,8 +113,13 @@ run_lock_held() { # ENTRY
 # whole wait, 2 when it could not be taken (the folder or the entry could
 # not be made).
 run_lock() {
-    run_lock_start=$(/bin/ps -o lstart= -p $$) && [ -n "$run_lock_start" ] &&
-        /bin/mkdir -p "$lock_dir" || return 2
+    run_lock_start=$(LC_ALL=C TZ=UTC0 /bin/ps -o lstart= -p $$) && [ -n "$run_lock_start" ] || return 2
+    # The folder as every trusted folder, by its real path (/var is a link on
+    # a Mac); an entry that root did not make goes, since a user who could
+    # write there before could have planted one that holds the lock.
+    run_lock_dir=$(cd -P "${lock_dir%/*}" 2>/dev/null && pwd -P)/${lock_dir##*/} &&
+        trusted_folder "$run_lock_dir" || return 2
+    /usr/bin/find "$run_lock_dir" -mindepth 1 -maxdepth 1 ! -user 0 -exec /bin/rm -rf {} + || return 2
     run_lock_waited=0
     run_lock_failed=0
     while :; do
@@ -125,18 +131,18 @@ run_lock() {
             continue
         fi
         run_lock_mine=$((${run_lock_mine:-0} + 1))
-        if /bin/ln -s "$$ $run_lock_start" "$lock_dir/$run_lock_mine" 2>/dev/null; then
+        if /bin/ln -s "$$ $run_lock_start" "$run_lock_dir/$run_lock_mine" 2>/dev/null; then
             if [ "$(run_lock_top)" = "$run_lock_mine" ]; then
-                for run_lock_entry in $(/bin/ls "$lock_dir"); do
+                for run_lock_entry in $(/bin/ls "$run_lock_dir"); do
                     [ "$run_lock_entry" -lt "$run_lock_mine" ] 2>/dev/null &&
-                        /bin/rm -f "$lock_dir/$run_lock_entry"
+                        /bin/rm -f "$run_lock_dir/$run_lock_entry"
                 done
                 return 0
             fi
-            /bin/rm -f "$lock_dir/$run_lock_mine"
+            /bin/rm -f "$run_lock_dir/$run_lock_mine"
         # Nothing there: the entry cannot be made (a full or read-only
         # volume), or another run has just taken its own back.
-        elif [ ! -L "$lock_dir/$run_lock_mine" ]; then
+        elif [ ! -L "$run_lock_dir/$run_lock_mine" ]; then
             run_lock_failed=$((run_lock_failed + 1))
             [ "$run_lock_failed" -lt 10 ] || return 2
         fi
@@ -587,9 +593,30 @@ record_unset() {
 # What belongs to the user who clicked is changed as that user, in that
 # user's session, with root's rights dropped. The user root acts for is
 # run_user; for root itself there is no such step.
+#
+# A process of the user's can stop such a step, and a wedged preferences
+# daemon does the same: so each step gets user_step_limit seconds, runs
+# with its output nowhere (do shell script waits until every holder of the
+# script's pipes has closed them), and one that is still running then is
+# left behind and logged, while the run goes on without it.
 
-as_user() { # COMMAND [ARG...]
-    /bin/launchctl asuser "$run_user" /usr/bin/sudo -u "#$run_user" "$@"
+as_user() { # WHAT COMMAND [ARG...]
+    user_step_what=$1
+    shift
+    /bin/launchctl asuser "$run_user" /usr/bin/sudo -u "#$run_user" "$@" </dev/null >/dev/null 2>&1 &
+    user_step=$!
+    user_step_tenths=0
+    while kill -0 "$user_step" 2>/dev/null; do
+        if [ "$user_step_tenths" -ge $((user_step_limit * 10)) ]; then
+            kill -KILL "$user_step" 2>/dev/null
+            wait "$user_step" 2>/dev/null
+            log_change "$actor" "user step timed out after $user_step_limit seconds, left behind: $user_step_what"
+            return 1
+        fi
+        /bin/sleep 0.1
+        user_step_tenths=$((user_step_tenths + 1))
+    done
+    wait "$user_step"
 }
 
 user_caches() {
@@ -600,14 +627,16 @@ user_caches() {
     # user's home. The single quotes are meant: $1 is for the user's shell.
     # shellcheck disable=SC2016
     if [ -n "$user_home" ]; then
-        as_user /bin/sh -c 'rm -rf "$1"/Library/Caches/com.apple.SoftwareUpdate*' sh "$user_home" 2>/dev/null || true
+        as_user 'the update caches in the home folder' \
+            /bin/sh -c 'rm -rf "$1"/Library/Caches/com.apple.SoftwareUpdate*' sh "$user_home" || true
     fi
 }
 
 user_settings() {
     [ "$run_user" != 0 ] || return 0
-    as_user /usr/bin/defaults write "$attention_prefs" AttentionPrefBundleIDs 0 2>/dev/null || true
-    as_user /usr/bin/defaults delete "$user_update_prefs" 2>/dev/null || true
+    as_user 'the Settings badge' \
+        /usr/bin/defaults write "$attention_prefs" AttentionPrefBundleIDs 0 || true
+    as_user "the domain $user_update_prefs" /usr/bin/defaults delete "$user_update_prefs" || true
 }
 
 # ---------------------------------------------------------------------------
@@ -688,7 +717,7 @@ remove_guard() {
 
 hold_installed() {
     /usr/bin/profiles list 2>/dev/null | /usr/bin/awk -v want="profileIdentifier: $hold_majors_id" '
-        { sub(/[[:space:]]+$/, "") }
+        { sub(/[ \t\r]+$/, "") }
         length($0) >= length(want) && substr($0, length($0) - length(want) + 1) == want { found = 1 }
         END { exit !found }'
 }
@@ -710,6 +739,7 @@ remove_hold() {
 # The verbs
 
 block() {
+    window_actor
     # A copy of the hosts file as it was before the first block, taken once.
     if [ ! -f "$hosts_backup" ]; then /bin/cp -p "$hosts_file" "$hosts_backup"; fi
     # A file that cannot be read prints no state: it may hold a section, so
@@ -751,7 +781,6 @@ block() {
     /usr/bin/killall mobileassetd 2>/dev/null || true
     /usr/bin/killall -9 'System Preferences' 2>/dev/null || true
     /usr/bin/killall -9 'System Settings' 2>/dev/null || true
-    window_actor
     if [ "$run_keep" = 1 ]; then install_guard; else remove_guard; fi
     hosts_outcome block
     fail_also "$guard_failure"

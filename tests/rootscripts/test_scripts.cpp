@@ -120,8 +120,8 @@ private Q_SLOTS:
         const QString guard = build_keep_blocked_script();
         QVERIFY(guard.startsWith(QStringLiteral("#!/bin/sh\n# The facts of this Mac's")));
         QVERIFY(guard.endsWith(file.mid(file.indexOf(u'\n') + 1) +
-                               QStringLiteral("stillwick_main \"$@\"\n")));
-        QCOMPARE(build_root_library() + QStringLiteral("stillwick_main \"$@\"\n"), guard);
+                               QStringLiteral("stillwick_main \"${1:-keep-blocked}\"\n")));
+        QCOMPARE(build_root_library() + QStringLiteral("stillwick_main \"${1:-keep-blocked}\"\n"), guard);
     }
 
     // The facts come from the one table the readers use too.
