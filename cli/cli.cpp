@@ -5,11 +5,13 @@
 #include "log_reader.h"
 #include "output.h"
 #include "probes.h"
+#include "shell_words.h"
 #include "stillwick_version.h"
 
 #include <QFile>
 #include <QUuid>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <sys/utsname.h>
@@ -89,6 +91,7 @@ CliRequest parse_cli_args(const QStringList &args) {
     bool json = false;
     bool keep = false;
     std::optional<QString> days;
+    std::optional<QString> user;
     QStringList words;
     QString bad_option;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -96,6 +99,11 @@ CliRequest parse_cli_args(const QStringList &args) {
         if (arg == QStringLiteral("--days")) {
             // Its value may look like an option ("-5"), and is judged below.
             days = i + 1 < args.size() ? args[++i] : QString();
+        } else if (arg == QStringLiteral("--user")) {
+            // Two would leave it to chance which user the steps are for.
+            if (user)
+                return refused(QStringLiteral("--user is given twice"));
+            user = i + 1 < args.size() ? args[++i] : QString();
         } else if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
             help = true;
         else if (arg == QStringLiteral("--version"))
@@ -120,6 +128,15 @@ CliRequest parse_cli_args(const QStringList &args) {
         return refused(QStringLiteral("no command given"));
 
     const QString &command = words.first();
+    const bool per_user_script =
+        command == QStringLiteral("script") && words.size() >= 2 &&
+        (words[1] == QStringLiteral("block") || words[1] == QStringLiteral("unblock") ||
+         words[1] == QStringLiteral("release-majors"));
+    if (user && !per_user_script)
+        return refused(QStringLiteral(
+            "--user applies to script block, script unblock and script release-majors only"));
+    if (user && user->isEmpty())
+        return refused(QStringLiteral("--user needs a user's name or number"));
     if (command == QStringLiteral("profile"))
         return parse_profile_args(words, json, keep, days);
     if (days)
@@ -134,14 +151,19 @@ CliRequest parse_cli_args(const QStringList &args) {
             return refused(QStringLiteral("--json does not apply to script"));
         if (keep && words[1] != QStringLiteral("block"))
             return refused(QStringLiteral("--keep applies to script block only"));
-        if (words[1] == QStringLiteral("block"))
-            return {keep ? CliCommand::ScriptBlockKeep : CliCommand::ScriptBlock, false, {}};
-        if (words[1] == QStringLiteral("unblock"))
-            return {CliCommand::ScriptUnblock, false, {}};
+        if (per_user_script) {
+            CliRequest request{words[1] == QStringLiteral("unblock") ? CliCommand::ScriptUnblock
+                               : words[1] == QStringLiteral("release-majors")
+                                   ? CliCommand::ScriptReleaseMajors
+                               : keep ? CliCommand::ScriptBlockKeep
+                                      : CliCommand::ScriptBlock,
+                               false,
+                               {}};
+            request.user = user;
+            return request;
+        }
         if (words[1] == QStringLiteral("keep-blocked"))
             return {CliCommand::ScriptKeepBlocked, false, {}};
-        if (words[1] == QStringLiteral("release-majors"))
-            return {CliCommand::ScriptReleaseMajors, false, {}};
         return refused(QStringLiteral("unknown script '%1'").arg(words[1]));
     }
     if (keep)
@@ -158,7 +180,9 @@ CliRequest parse_cli_args(const QStringList &args) {
 QString cli_usage() {
     return QStringLiteral(
         "Usage: stillwick-cli [--json] info | status | diagnose | log\n"
-        "       stillwick-cli script block [--keep] | unblock | keep-blocked | release-majors\n"
+        "       stillwick-cli script block [--keep] [--user NAME|UID]\n"
+        "       stillwick-cli script unblock | release-majors [--user NAME|UID]\n"
+        "       stillwick-cli script keep-blocked\n"
         "       stillwick-cli profile hold-majors [--days N]\n"
         "       stillwick-cli --help | --version\n"
         "\n"
@@ -171,6 +195,10 @@ QString cli_usage() {
         "  script block    print the script that Block OTA runs as root\n"
         "  script unblock  print the script that Unblock OTA runs as root\n"
         "  script block --keep  the same with \"Keep updates blocked\" ticked\n"
+        "  --user NAME|UID the user whose update agents, preferences and caches the\n"
+        "                  block or unblock script changes, and whom the log names\n"
+        "                  (default: the one who runs stillwick-cli); 0 or root leaves\n"
+        "                  those steps out\n"
         "  script keep-blocked  print the guard's script, which launchd runs as root\n"
         "  script release-majors  print the script that Release Major Upgrades runs as\n"
         "                  root\n"
@@ -180,7 +208,41 @@ QString cli_usage() {
         "  --json          print one JSON object instead of text (info, status, diagnose),\n"
         "                  or one object a line (log)\n"
         "  --help          print this help\n"
-        "  --version       print the version\n");
+        "  --version       print the version\n"
+        "\n"
+        "To block as the app does, run only the script as root:\n"
+        "  stillwick-cli script block | sudo sh\n");
+}
+
+std::optional<UserId> parse_user_id(QStringView word) {
+    if (word.isEmpty() || word.size() > 10 ||
+        std::any_of(word.begin(), word.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        return std::nullopt;
+    const qulonglong value = word.toULongLong();
+    if (value >= static_cast<UserId>(-1))
+        return std::nullopt;
+    return static_cast<UserId>(value);
+}
+
+std::optional<UserId> resolve_script_user(CommandRunner &runner, const QString &word,
+                                          QString &why) {
+    if (!word.isEmpty() &&
+        std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        const std::optional<UserId> uid = parse_user_id(word);
+        if (!uid)
+            why = QStringLiteral("%1 is not a user's number").arg(word);
+        return uid;
+    }
+    // The user database is the system's: directory services on a Mac.
+    const CommandResult found = runner.run(QStringLiteral("/usr/bin/id -u -- ") + quoted(word));
+    const std::optional<UserId> uid =
+        found.returncode == 0 ? parse_user_id(found.out.trimmed()) : std::nullopt;
+    if (!uid) {
+        const QString said = found.err.trimmed().section(u'\n', 0, 0);
+        why = QStringLiteral("this Mac knows no user named '%1'").arg(word) +
+              (said.isEmpty() ? QString() : QStringLiteral(" (id: %1)").arg(said));
+    }
+    return uid;
 }
 
 QString cli_version_text() {
@@ -204,13 +266,35 @@ int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTex
         return 0;
     case CliCommand::ScriptBlock:
     case CliCommand::ScriptBlockKeep:
-        // The same text the window hands to the password prompt.
-        out << build_block_script(format_block_timestamp(context.clock()), context.uid,
-                                  request.command == CliCommand::ScriptBlockKeep)
-                   .trimmed()
-            << '\n';
+    case CliCommand::ScriptUnblock:
+    case CliCommand::ScriptReleaseMajors: {
+        UserId uid = context.uid;
+        if (request.user) {
+            // Named, the user wins over whoever runs this. One that cannot
+            // be found gets no script: it would act for someone else.
+            QString why;
+            const std::optional<UserId> named =
+                resolve_script_user(context.runner, *request.user, why);
+            if (!named) {
+                err << "stillwick-cli: " << why << "; no script is printed.\n";
+                err.flush();
+                return 2;
+            }
+            uid = *named;
+        }
+        if (request.command == CliCommand::ScriptUnblock)
+            out << build_unblock_script(uid).trimmed() << '\n';
+        else if (request.command == CliCommand::ScriptReleaseMajors)
+            out << build_release_majors_script(uid).trimmed() << '\n';
+        else
+            // The same text the window hands to the password prompt.
+            out << build_block_script(format_block_timestamp(context.clock()), uid,
+                                      request.command == CliCommand::ScriptBlockKeep)
+                       .trimmed()
+                << '\n';
         out.flush();
         return 0;
+    }
     case CliCommand::ScriptKeepBlocked:
         // Exactly the file the block installs.
         out << build_keep_blocked_script();
@@ -218,14 +302,6 @@ int run_cli(const QStringList &args, CliContext &context, QTextStream &out, QTex
         return 0;
     case CliCommand::ProfileHoldMajors:
         out << build_hold_majors_profile(request.days, QUuid::createUuid(), QUuid::createUuid());
-        out.flush();
-        return 0;
-    case CliCommand::ScriptUnblock:
-        out << build_unblock_script(context.uid).trimmed() << '\n';
-        out.flush();
-        return 0;
-    case CliCommand::ScriptReleaseMajors:
-        out << build_release_majors_script(context.uid).trimmed() << '\n';
         out.flush();
         return 0;
     case CliCommand::Log:

@@ -1,7 +1,8 @@
 #include "process_setup.h"
 
-#include <QByteArray>
-#include <algorithm>
+#include "cli.h"
+
+#include <QString>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -68,16 +69,7 @@ void hold_if_ending() {
 UserId script_user_id(UserId uid, const char *sudo_uid) {
     if (uid != 0 || sudo_uid == nullptr)
         return uid;
-    const QByteArray word(sudo_uid);
-    bool ok = false;
-    const uint value = word.toUInt(&ok);
-    // toUInt takes a sign or blanks; an id is digits alone. The highest
-    // value is (uid_t)-1, which names no user.
-    if (!ok || word.isEmpty() || word.size() > 10 ||
-        std::any_of(word.begin(), word.end(), [](char c) { return c < '0' || c > '9'; }) ||
-        value == static_cast<uint>(-1))
-        return uid;
-    return value;
+    return parse_user_id(QString::fromLatin1(sudo_uid)).value_or(uid);
 }
 
 } // namespace stillwick

@@ -16,12 +16,10 @@ trap 'rm -rf "$scratch"' EXIT
 
 # For a user other than root whoever runs the test: run by root the scripts
 # would be root's, and leave out the steps that run as the user.
-SUDO_UID=501
-export SUDO_UID
-"$cli" script block >"$scratch/block.sh"
-"$cli" script block --keep >"$scratch/block-keep.sh"
-"$cli" script unblock >"$scratch/unblock.sh"
-"$cli" script release-majors >"$scratch/release-majors.sh"
+"$cli" script block --user 501 >"$scratch/block.sh"
+"$cli" script block --keep --user 501 >"$scratch/block-keep.sh"
+"$cli" script unblock --user 501 >"$scratch/unblock.sh"
+"$cli" script release-majors --user 501 >"$scratch/release-majors.sh"
 "$cli" script keep-blocked >"$scratch/keep-blocked.sh"
 cp "$root_file" "$scratch/stillwick-root.sh"
 

@@ -25,6 +25,7 @@ using namespace stillwick;
 using stillwick::testing::FakeRunner;
 
 Q_DECLARE_METATYPE(stillwick::CliCommand)
+Q_DECLARE_METATYPE(stillwick::CommandResult)
 
 namespace {
 
@@ -659,6 +660,112 @@ private Q_SLOTS:
         QCOMPARE(release.out, build_release_majors_script(502).trimmed() + u'\n');
         QVERIFY(unblock.out.endsWith(QStringLiteral(" >&2; exit 1; fi\n")));
         QVERIFY(runner.calls().isEmpty());
+        QVERIFY(runner.root_calls().isEmpty());
+    }
+
+    // --user names the user of the per-user steps, as a root context that
+    // prints the script must: a number as it stands, a name as `id -u`
+    // finds it. One that finds no user prints no script, never one for
+    // whoever runs the CLI (502 here) or for root.
+    void script_for_a_named_user_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("id_command"); // what asks id, once; empty: nothing is run
+        QTest::addColumn<CommandResult>("id_answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("expected"); // the script's user, or the message
+        const auto words = [](const char *text) {
+            return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+        };
+        const QString id_alice = QStringLiteral("/usr/bin/id -u -- 'alice'");
+        const CommandResult no_user{1, {}, QStringLiteral("id: alice: no such user\n")};
+        QTest::newRow("unblock for a name")
+            << words("script unblock --user alice") << id_alice
+            << CommandResult{0, QStringLiteral("503\n"), {}} << 0 << QStringLiteral("503");
+        QTest::newRow("block for a name, --user first")
+            << words("--user alice script block") << id_alice
+            << CommandResult{0, QStringLiteral("503\n"), {}} << 0 << QStringLiteral("503");
+        QTest::newRow("block --keep for a number")
+            << words("script block --keep --user 504") << QString() << CommandResult{} << 0
+            << QStringLiteral("504");
+        QTest::newRow("root by name: no per-user steps")
+            << words("script unblock --user root") << QStringLiteral("/usr/bin/id -u -- 'root'")
+            << CommandResult{0, QStringLiteral("0\n"), {}} << 0 << QStringLiteral("0");
+        QTest::newRow("a name that needs quoting")
+            << QStringList{QStringLiteral("script"), QStringLiteral("unblock"),
+                           QStringLiteral("--user"), QStringLiteral("o'neil; reboot")}
+            << QStringLiteral("/usr/bin/id -u -- 'o'\\''neil; reboot'")
+            << CommandResult{0, QStringLiteral("505\n"), {}} << 0 << QStringLiteral("505");
+        QTest::newRow("an unknown name")
+            << words("script block --user alice") << id_alice << no_user << 2
+            << QStringLiteral("stillwick-cli: this Mac knows no user named 'alice' "
+                              "(id: id: alice: no such user); no script is printed.\n");
+        QTest::newRow("id cannot be run")
+            << words("script unblock --user alice") << id_alice
+            << CommandResult{127, {}, QStringLiteral("sh: 1: /usr/bin/id: not found\n")} << 2
+            << QStringLiteral("stillwick-cli: this Mac knows no user named 'alice' (id: sh: 1: "
+                              "/usr/bin/id: not found); no script is printed.\n");
+        QTest::newRow("id answers no number")
+            << words("script unblock --user alice") << id_alice
+            << CommandResult{0, QStringLiteral("alice\n"), {}} << 2
+            << QStringLiteral("stillwick-cli: this Mac knows no user named 'alice'; no script is "
+                              "printed.\n");
+        QTest::newRow("the number that names no one")
+            << words("script block --user 4294967295") << QString() << CommandResult{} << 2
+            << QStringLiteral("stillwick-cli: 4294967295 is not a user's number; no script is "
+                              "printed.\n");
+        QTest::newRow("a number too large")
+            << words("script block --user 99999999999") << QString() << CommandResult{} << 2
+            << QStringLiteral("stillwick-cli: 99999999999 is not a user's number; no script is "
+                              "printed.\n");
+        QTest::newRow("an empty name")
+            << QStringList{QStringLiteral("script"), QStringLiteral("block"),
+                           QStringLiteral("--user"), QString()}
+            << QString() << CommandResult{} << 2
+            << QStringLiteral("stillwick-cli: --user needs a user's name or number\n");
+        QTest::newRow("no name") << words("script block --user") << QString() << CommandResult{}
+                                 << 2
+                                 << QStringLiteral(
+                                        "stillwick-cli: --user needs a user's name or number\n");
+        QTest::newRow("twice") << words("script block --user 501 --user 502") << QString()
+                               << CommandResult{} << 2
+                               << QStringLiteral("stillwick-cli: --user is given twice\n");
+        QTest::newRow("the guard's script has no user")
+            << words("script keep-blocked --user 501") << QString() << CommandResult{} << 2
+            << QStringLiteral(
+                   "stillwick-cli: --user applies to script block and script unblock only\n");
+        QTest::newRow("status has no user")
+            << words("status --user 501") << QString() << CommandResult{} << 2
+            << QStringLiteral(
+                   "stillwick-cli: --user applies to script block and script unblock only\n");
+    }
+
+    void script_for_a_named_user() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, id_command);
+        QFETCH(CommandResult, id_answer);
+        QFETCH(int, status);
+        QFETCH(QString, expected);
+        FakeRunner runner;
+        if (!id_command.isEmpty())
+            runner.answer(id_command, id_answer);
+        const Run result = run(runner, args, true, false);
+        QCOMPARE(result.status, status);
+        if (status == 0) {
+            const UserId uid = expected.toUInt();
+            const QString script =
+                args.contains(QStringLiteral("unblock"))
+                    ? build_unblock_script(uid)
+                    : build_block_script(QStringLiteral("2026-03-01 09:15:07"), uid,
+                                         args.contains(QStringLiteral("--keep")));
+            QCOMPARE(result.out, script.trimmed() + u'\n');
+            QVERIFY(result.out.contains(QStringLiteral("gui/%1/").arg(uid)));
+            QVERIFY(result.err.isEmpty());
+        } else {
+            QVERIFY(result.out.isEmpty());
+            // The first line; refused arguments add the usage after it.
+            QCOMPARE(result.err.left(expected.size()), expected);
+        }
+        QCOMPARE(runner.calls(), id_command.isEmpty() ? QStringList() : QStringList{id_command});
         QVERIFY(runner.root_calls().isEmpty());
     }
 

@@ -37,6 +37,12 @@ struct Outcome {
 class CliExecutableTest : public QObject {
     Q_OBJECT
 
+    static void with_sudo_uid_502(QProcess &process) {
+        QProcessEnvironment env = process.processEnvironment();
+        env.insert(QStringLiteral("SUDO_UID"), QStringLiteral("502"));
+        process.setProcessEnvironment(env);
+    }
+
     Outcome launch(const QString &machine, const QStringList &args,
                    const std::function<void(QProcess &)> &setup = {}) {
         QTemporaryDir tools;
@@ -235,21 +241,44 @@ private Q_SLOTS:
         QCOMPARE(block.out, build_block_script(stamp.captured(1), uid).trimmed() + u'\n');
     }
 
-    // `sudo stillwick-cli script …` runs as root; the scripts are then the
-    // user's who ran sudo. Run by anyone else, the word changes nothing.
-    void scripts_under_sudo_are_for_the_user_who_ran_it() {
+    // The scripts are for the user who runs the CLI; under sudo, for the
+    // user who ran sudo, whom SUDO_UID names (run by anyone else, the word
+    // changes nothing); and for the user --user names above either, a name
+    // found by the system's own id.
+    void scripts_are_for_the_user_named_data() {
+        QTest::addColumn<QStringList>("user_args");
+        QTest::addColumn<int>("expected"); // -1: whoever runs the test, 502 for root
+        QTest::newRow("SUDO_UID alone") << QStringList() << -1;
+        QTest::newRow("--user wins over SUDO_UID")
+            << QStringList{QStringLiteral("--user"), QStringLiteral("503")} << 503;
+        QTest::newRow("a name the system knows")
+            << QStringList{QStringLiteral("--user"), QStringLiteral("root")} << 0;
+    }
+    void scripts_are_for_the_user_named() {
+        QFETCH(QStringList, user_args);
+        QFETCH(int, expected);
         const UserId uid = static_cast<UserId>(::getuid());
-        const UserId expected = uid == 0 ? 502 : uid;
+        const UserId user = expected >= 0 ? static_cast<UserId>(expected) : (uid == 0 ? 502 : uid);
         const Outcome unblock =
             launch(QStringLiteral("all-fail"),
-                   {QStringLiteral("script"), QStringLiteral("unblock")}, [](QProcess &process) {
-                       QProcessEnvironment env = process.processEnvironment();
-                       env.insert(QStringLiteral("SUDO_UID"), QStringLiteral("502"));
-                       process.setProcessEnvironment(env);
-                   });
+                   QStringList{QStringLiteral("script"), QStringLiteral("unblock")} + user_args,
+                   with_sudo_uid_502);
         QCOMPARE(unblock.status, 0);
-        QCOMPARE(unblock.out, build_unblock_script(expected).trimmed() + u'\n');
-        QVERIFY(unblock.out.contains(QStringLiteral("\nrun_user=%1\n").arg(expected)));
+        QCOMPARE(unblock.out, build_unblock_script(user).trimmed() + u'\n');
+        QVERIFY(unblock.out.contains(QStringLiteral("\nrun_user=%1\n").arg(user)));
+    }
+
+    void a_name_the_system_does_not_know_prints_no_script() {
+        const QString name = QStringLiteral("no-such-user-%1").arg(::getpid());
+        const Outcome block = launch(
+            QStringLiteral("all-fail"),
+            {QStringLiteral("script"), QStringLiteral("block"), QStringLiteral("--user"), name},
+            with_sudo_uid_502);
+        QCOMPARE(block.status, 2);
+        QVERIFY(block.out.isEmpty());
+        QVERIFY2(block.err.startsWith(
+                     QStringLiteral("stillwick-cli: this Mac knows no user named '%1'").arg(name)),
+                 qPrintable(block.err));
     }
 
     // Output that cannot be written is a failure, said on stderr.

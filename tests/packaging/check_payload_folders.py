@@ -10,7 +10,7 @@ payload root, after making sure it refuses the layout of a package that
 carries those folders. It then runs the stillwick-cli component's
 postinstall onto a scratch volume: folders that exist keep owner and mode,
 missing ones are made 755, and the link and the manual land where the man
-page and the README say, the installer's without a chown.
+page and the README say, the installer's, with no chown or chmod at all.
 """
 import os
 import stat
@@ -115,13 +115,15 @@ def mode_and_owner(path):
 
 
 def postinstall_touches_only_ours(scripts, top):
-    """Runs the postinstall onto scratch volumes, with chown recorded rather
-    than done, so that it runs alike for root and for anyone else."""
+    """Runs the postinstall onto scratch volumes, with chown and chmod
+    recorded rather than done, so that it runs alike for root and for anyone
+    else."""
     shim = top / "shim"
     shim.mkdir()
     log = top / "chown.log"
-    (shim / "chown").write_text(f'#!/bin/sh\necho "$*" >> "{log}"\n')
-    (shim / "chown").chmod(0o755)
+    for tool in ("chown", "chmod"):
+        (shim / tool).write_text(f'#!/bin/sh\necho "{tool} $*" >> "{log}"\n')
+        (shim / tool).chmod(0o755)
     env = dict(os.environ, PATH=f"{shim}:{os.environ.get('PATH', '/usr/bin:/bin')}")
 
     for name, existing in (("a Mac with Homebrew's /usr/local/bin", True),
@@ -159,11 +161,10 @@ def postinstall_touches_only_ours(scripts, top):
         check(mode_and_owner(manual)[1] == os.geteuid()
               and mode_and_owner(local / "bin" / "stillwick-cli")[1] == os.geteuid(),
               f"{name}: the link or the manual is not the installer's")
-        chowned = sorted(line.split()[-1] for line in
-                         (log.read_text().split("\n") if log.exists() else []) if line)
-        expected = [] if existing else sorted(str(local / f) for f in
-                                              ("bin", "share", "share/man", "share/man/man1"))
-        check(chowned == expected, f"{name}: chown reached {chowned}, not {expected}")
+        # A folder is born with its owner and mode: a chown or chmod of one
+        # by name would follow whatever its owner swapped in meanwhile.
+        by_name = log.read_text().splitlines() if log.exists() else []
+        check(by_name == [], f"{name}: the postinstall ran {by_name}")
 
 
 def main(argv):
