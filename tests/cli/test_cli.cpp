@@ -684,6 +684,9 @@ private Q_SLOTS:
         QTest::newRow("block for a name, --user first")
             << words("--user alice script block") << id_alice
             << CommandResult{0, QStringLiteral("503\n"), {}} << 0 << QStringLiteral("503");
+        QTest::newRow("release-majors for a name")
+            << words("script release-majors --user alice") << id_alice
+            << CommandResult{0, QStringLiteral("503\n"), {}} << 0 << QStringLiteral("503");
         QTest::newRow("block --keep for a number")
             << words("script block --keep --user 504") << QString() << CommandResult{} << 0
             << QStringLiteral("504");
@@ -732,11 +735,13 @@ private Q_SLOTS:
         QTest::newRow("the guard's script has no user")
             << words("script keep-blocked --user 501") << QString() << CommandResult{} << 2
             << QStringLiteral(
-                   "stillwick-cli: --user applies to script block and script unblock only\n");
+                   "stillwick-cli: --user applies to script block, script unblock and script "
+                   "release-majors only\n");
         QTest::newRow("status has no user")
             << words("status --user 501") << QString() << CommandResult{} << 2
             << QStringLiteral(
-                   "stillwick-cli: --user applies to script block and script unblock only\n");
+                   "stillwick-cli: --user applies to script block, script unblock and script "
+                   "release-majors only\n");
     }
 
     void script_for_a_named_user() {
@@ -753,12 +758,13 @@ private Q_SLOTS:
         if (status == 0) {
             const UserId uid = expected.toUInt();
             const QString script =
-                args.contains(QStringLiteral("unblock"))
-                    ? build_unblock_script(uid)
+                args.contains(QStringLiteral("unblock")) ? build_unblock_script(uid)
+                : args.contains(QStringLiteral("release-majors"))
+                    ? build_release_majors_script(uid)
                     : build_block_script(QStringLiteral("2026-03-01 09:15:07"), uid,
                                          args.contains(QStringLiteral("--keep")));
             QCOMPARE(result.out, script.trimmed() + u'\n');
-            QVERIFY(result.out.contains(QStringLiteral("gui/%1/").arg(uid)));
+            QVERIFY(result.out.contains(QStringLiteral("\nrun_user=%1\n").arg(uid)));
             QVERIFY(result.err.isEmpty());
         } else {
             QVERIFY(result.out.isEmpty());
