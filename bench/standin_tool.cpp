@@ -22,32 +22,40 @@ constexpr int PROFILER_MS = 200;
 constexpr int PING_REPLY_MS = 30;
 constexpr int TOOL_MS = 5;
 
-const char HARDWARE[] =
-    "Hardware:\n\n    Hardware Overview:\n\n"
-    "      Model Name: MacBook Pro\n"
-    "      Model Identifier: MacBookPro16,1\n"
-    "      Processor Name: 8-Core Intel Core i9\n"
-    "      Processor Speed: 2,3 GHz\n"
-    "      Number of Processors: 1\n"
-    "      Total Number of Cores: 8\n"
-    "      L2 Cache (per Core): 256 KB\n"
-    "      L3 Cache: 16 MB\n"
-    "      Hyper-Threading Technology: Enabled\n"
-    "      Memory: 16 GB\n"
-    "      System Firmware Version: 2020.41.1.0.0 (iBridge: 22.16.10353.0.0,0)\n"
-    "      OS Loader Version: 580~1678\n"
-    "      Serial Number (system): C02ZX0Q1MD6T\n"
-    "      Hardware UUID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"
-    "      Provisioning UDID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"
-    "      Activation Lock Status: Disabled\n\n";
-
-const char BRIDGE[] = "Controller Information:\n\n"
-                      "      Model Name: Apple T2 Security Chip\n"
-                      "      Firmware Version: 22.16.10353.0.0,0\n"
-                      "      Boot UUID: 3B1D0E55-1A2B-4C3D-8E9F-0A1B2C3D4E5F\n"
-                      "      Boot Policy:\n"
-                      "      Secure Boot: Full Security\n"
-                      "      Allowed Media: Apple Only\n\n";
+// One report run with both data types, as JSON, the way a refresh asks.
+const char REPORT[] =
+    "{\n"
+    "  \"SPHardwareDataType\" : [\n"
+    "    {\n"
+    "      \"_name\" : \"hardware_overview\",\n"
+    "      \"activation_lock_status\" : \"activation_lock_disabled\",\n"
+    "      \"boot_rom_version\" : \"2020.41.1.0.0 (iBridge: 22.16.10353.0.0,0)\",\n"
+    "      \"cpu_type\" : \"8-Core Intel Core i9\",\n"
+    "      \"current_processor_speed\" : \"2,3 GHz\",\n"
+    "      \"l2_cache_core\" : \"256 KB\",\n"
+    "      \"l3_cache\" : \"16 MB\",\n"
+    "      \"machine_model\" : \"MacBookPro16,1\",\n"
+    "      \"machine_name\" : \"MacBook Pro\",\n"
+    "      \"number_processors\" : 8,\n"
+    "      \"os_loader_version\" : \"580~1678\",\n"
+    "      \"packages\" : 1,\n"
+    "      \"physical_memory\" : \"16 GB\",\n"
+    "      \"platform_cpu_htt\" : \"htt_enabled\",\n"
+    "      \"platform_UUID\" : \"6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\",\n"
+    "      \"provisioning_UDID\" : \"6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\",\n"
+    "      \"serial_number\" : \"C02ZX0Q1MD6T\"\n"
+    "    }\n"
+    "  ],\n"
+    "  \"SPiBridgeDataType\" : [\n"
+    "    {\n"
+    "      \"_name\" : \"controller_information\",\n"
+    "      \"ibridge_boot_uuid\" : \"3B1D0E55-1A2B-4C3D-8E9F-0A1B2C3D4E5F\",\n"
+    "      \"ibridge_build\" : \"22.16.10353.0.0,0\",\n"
+    "      \"ibridge_model_name\" : \"Apple T2 Security Chip\",\n"
+    "      \"ibridge_secure_boot\" : \"Full Security\"\n"
+    "    }\n"
+    "  ]\n"
+    "}\n";
 
 const Answer ANSWERS[] = {
     {"sw_vers", "-buildVersion", "23F79\n", 0, TOOL_MS},
@@ -56,8 +64,8 @@ const Answer ANSWERS[] = {
     {"sysctl", "machdep.cpu.brand_string", "Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz\n", 0,
      TOOL_MS},
     {"sysctl", "hw.memsize", "17179869184\n", 0, TOOL_MS},
-    {"system_profiler", "SPHardwareDataType", HARDWARE, 0, PROFILER_MS},
-    {"system_profiler", "SPiBridgeDataType", BRIDGE, 0, PROFILER_MS},
+    // "-json SPHardwareDataType SPiBridgeDataType": one process gathers both.
+    {"system_profiler", "SPiBridgeDataType", REPORT, 0, PROFILER_MS},
     {"df", "/",
      "Filesystem     Size   Used  Avail Capacity iused ifree %iused  Mounted on\n"
      "/dev/disk1s5s1  932Gi   15Gi  712Gi     3%  502k  4.3G    0%   /\n",

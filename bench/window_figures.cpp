@@ -33,10 +33,11 @@ public:
             {"hw.model", "MacBookPro16,1\n"},
             {"brand_string", "Intel(R) Core(TM) i9-9880H CPU @ 2.30GHz\n"},
             {"hw.memsize", "17179869184\n"},
-            {"SPHardwareDataType", "      Model Name: MacBook Pro\n"
-                                   "      Serial Number (system): C02ZX0Q1MD6T\n"
-                                   "      Hardware UUID: 6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\n"},
-            {"SPiBridgeDataType", "      Model Name: Apple T2 Security Chip\n"},
+            {"SPHardwareDataType",
+             "{\"SPHardwareDataType\" : [{\"machine_name\" : \"MacBook Pro\", "
+             "\"serial_number\" : \"C02ZX0Q1MD6T\", "
+             "\"platform_UUID\" : \"6F1B5C3A-2D4E-5F60-8A7B-9C0D1E2F3A4B\"}], "
+             "\"SPiBridgeDataType\" : [{\"ibridge_model_name\" : \"Apple T2 Security Chip\"}]}\n"},
             {"df -h", "/dev/disk1s5s1  932Gi   15Gi  712Gi     3%  502k  4.3G    0%   /\n"},
             {"AutomaticCheckEnabled", "0\n"},
             {"ping", "PING mesu.apple.com (0.0.0.0): 56 data bytes\n"},

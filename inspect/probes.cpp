@@ -6,6 +6,9 @@
 #include "run_together.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSysInfo>
 #include <cstdint>
 #include <limits>
@@ -25,28 +28,6 @@ const QString WARN = QStringLiteral("\u26a0\ufe0f");
 
 QString or_fallback(const QString &text, const QString &fallback) {
     return text.isEmpty() ? fallback : text;
-}
-
-// The filtered hardware-report lines read "Label: value"; with several
-// matching lines only the value after the very last colon counts.
-QString after_last_colon(const QString &text) {
-    const qsizetype colon = text.lastIndexOf(u':');
-    return colon < 0 ? text : text.mid(colon + 1);
-}
-
-// What `grep 'label'` prints from `text`: every line that holds `label`,
-// each ended by a line feed, the last one too; the empty text when none
-// does. Asking the hardware report once and filtering it here spares the
-// Mac two reports and three pipelines per refresh.
-QString lines_holding(const QString &text, const QString &label) {
-    QString lines;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.contains(label)) {
-            lines += line;
-            lines += u'\n';
-        }
-    }
-    return lines;
 }
 
 // What `tail -1` prints from `text`: its last line, which is the one before
@@ -176,6 +157,15 @@ bool lookup_blocked(const CommandResult &lookup) {
     return true;
 }
 
+// A text value of `item`, trimmed; nothing when the key is missing or holds
+// no text, so the row falls back rather than showing a number or "null".
+std::optional<QString> text_value(const QJsonObject &item, const QString &key) {
+    const QJsonValue value = item.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return trimmed_text(value.toString());
+}
+
 } // namespace
 
 QString platform_product_version() {
@@ -189,6 +179,34 @@ QString platform_product_version() {
 QString trimmed_text(const QString &text) {
     // QChar::isSpace is exactly the Unicode White_Space property.
     return text.trimmed();
+}
+
+HardwareReport read_hardware_report(const QString &json) {
+    HardwareReport report;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return report;
+    const QJsonObject data_types = document.object();
+
+    const QJsonValue hardware = data_types.value(QStringLiteral("SPHardwareDataType"));
+    if (hardware.isArray() && hardware.toArray().at(0).isObject()) {
+        const QJsonObject overview = hardware.toArray().at(0).toObject();
+        report.model_name = text_value(overview, QStringLiteral("machine_name"));
+        report.serial = text_value(overview, QStringLiteral("serial_number"));
+        report.uuid = text_value(overview, QStringLiteral("platform_UUID"));
+    }
+
+    // A T2 Mac's bridge item names its chip ("Apple T2 Security Chip", or
+    // "Apple T2 chip" on older macOS); Apple silicon's item names none, and
+    // an Intel Mac without the chip has no item at all.
+    for (const QJsonValue item : data_types.value(QStringLiteral("SPiBridgeDataType")).toArray()) {
+        if (text_value(item.toObject(), QStringLiteral("ibridge_model_name"))
+                .value_or(QString())
+                .contains(QStringLiteral("T2")))
+            report.has_t2 = true;
+    }
+    return report;
 }
 
 OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path,
@@ -228,32 +246,23 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     const QString build_cmd = QStringLiteral("sw_vers -buildVersion") + QUIET;
     const QString product_cmd = QStringLiteral("sw_vers -productName") + QUIET;
     const QString model_cmd = QStringLiteral("sysctl -n hw.model") + QUIET;
-    const QString hardware_cmd = QStringLiteral("system_profiler SPHardwareDataType") + QUIET;
     const QString cpu_cmd = QStringLiteral("sysctl -n machdep.cpu.brand_string") + QUIET;
     const QString memsize_cmd = QStringLiteral("sysctl -n hw.memsize") + QUIET;
-    const QString bridge_cmd = QStringLiteral("system_profiler SPiBridgeDataType") + QUIET;
+    const QString report_cmd = HARDWARE_REPORT_COMMAND + QUIET;
     const QString disk_cmd = QStringLiteral("df -h /") + QUIET;
-    const CommandResults ran =
-        run_together(runner, {build_cmd, product_cmd, model_cmd, hardware_cmd, cpu_cmd, memsize_cmd,
-                              bridge_cmd, disk_cmd});
+    const CommandResults ran = run_together(
+        runner, {build_cmd, product_cmd, model_cmd, cpu_cmd, memsize_cmd, report_cmd, disk_cmd});
 
     const auto trimmed_out = [&ran](const QString &cmd) { return trimmed_text(ran[cmd].out); };
-    const QString hardware = ran[hardware_cmd].out;
-    // The report's lines that hold the label: none falls back, but a value
-    // that trims to nothing stays the empty text.
-    const auto report_value = [&hardware](const QString &label) -> std::optional<QString> {
-        const QString lines = lines_holding(hardware, label);
-        if (lines.isEmpty())
-            return std::nullopt;
-        return trimmed_text(after_last_colon(lines));
-    };
+    const HardwareReport report = read_hardware_report(ran[report_cmd].out);
 
     MacInfo info;
     info.macos_ver = or_fallback(os_product_version, UNKNOWN);
     info.build = or_fallback(trimmed_out(build_cmd), UNKNOWN);
     info.product = or_fallback(trimmed_out(product_cmd), QStringLiteral("macOS"));
     info.model = or_fallback(trimmed_out(model_cmd), UNKNOWN);
-    info.model_name = report_value(QStringLiteral("Model Name")).value_or(info.model);
+    // An empty model name is still the report's word, so it stays empty.
+    info.model_name = report.model_name.value_or(info.model);
     info.cpu = or_fallback(trimmed_out(cpu_cmd), UNKNOWN);
 
     QString memsize = ran[memsize_cmd].out;
@@ -262,8 +271,8 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     const std::optional<std::int64_t> bytes = parse_whole_number(trimmed_text(memsize));
     info.ram = bytes ? QString::number(floor_gib(*bytes)) + QStringLiteral(" GB") : UNKNOWN;
 
-    info.serial = report_value(QStringLiteral("Serial Number")).value_or(UNKNOWN);
-    info.has_t2 = ran[bridge_cmd].out.contains(QStringLiteral("T2"));
+    info.serial = report.serial.value_or(UNKNOWN);
+    info.has_t2 = report.has_t2;
     info.apple_silicon = info.cpu.contains(QStringLiteral("Apple"));
 
     const QStringList fields = split_blank_fields(last_line(ran[disk_cmd].out).toString());
@@ -273,7 +282,7 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
         info.disk_avail = fields[3];
     }
 
-    info.uuid = report_value(QStringLiteral("Hardware UUID")).value_or(UNKNOWN);
+    info.uuid = report.uuid.value_or(UNKNOWN);
     return info;
 }
 

@@ -5,6 +5,8 @@
 #include "records.h"
 #include "system_paths.h"
 
+#include <optional>
+
 namespace stillwick {
 
 // The OS's own product version text ("14.5" on a Mac), from the platform
@@ -28,7 +30,28 @@ OtaStatus get_ota_status(CommandRunner &runner, const QString &hosts_path = HOST
                          const QString &log_path = LOG_FILE,
                          const QString &managed_prefs_path = MANAGED_APP_ACCESS_PLIST);
 
-// The system facts: eight commands, the hardware report among them once.
+// The hardware report, asked for as JSON: its keys are the same in every
+// language, where its text labels are translated by the user's language
+// (and root's and launchd's jobs get the system's). One run gives both
+// data types, so a refresh starts one report process, not two.
+inline const QString HARDWARE_REPORT_COMMAND =
+    QStringLiteral("system_profiler -json SPHardwareDataType SPiBridgeDataType");
+
+// What the facts take from that report. A value is missing when the output
+// is not JSON, or lacks the item or the key, or holds no text there; each
+// row then falls back on its own.
+struct HardwareReport {
+    std::optional<QString> model_name; // machine_name
+    std::optional<QString> serial;     // serial_number
+    std::optional<QString> uuid;       // platform_UUID
+    bool has_t2 = false;               // a bridge item whose model name holds "T2"
+
+    bool operator==(const HardwareReport &) const = default;
+};
+
+HardwareReport read_hardware_report(const QString &json);
+
+// The system facts: seven commands, the hardware report among them once.
 MacInfo get_mac_info(CommandRunner &runner,
                      const QString &os_product_version = platform_product_version());
 

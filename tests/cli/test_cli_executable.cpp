@@ -102,6 +102,18 @@ private Q_SLOTS:
                            QStringLiteral("UUID       A0B1C2D3-E4F5-4607-8819-2A3B4C5D6E7F"),
                            QStringLiteral("CHIP       N/A"),
                            QStringLiteral("DISK       11Gi / 932Gi (640Gi free)")};
+        // Its text report is German; df, run from a German Terminal, writes a
+        // decimal comma, shown as it is.
+        QTest::newRow("a Mac run in German")
+            << QStringLiteral("german-mac-mini")
+            << QStringList{QStringLiteral("MODEL      Mac mini"),
+                           QStringLiteral("macOS      macOS %1 (21H1320)"),
+                           QStringLiteral("CPU        Intel(R) Core(TM) i5-4260U CPU @ 1.40GHz"),
+                           QStringLiteral("RAM        4 GB"),
+                           QStringLiteral("SERIAL     C07NX0ABG1HV"),
+                           QStringLiteral("UUID       8E4C1A27-3B5D-5F60-9A1B-2C3D4E5F6A7B"),
+                           QStringLiteral("CHIP       N/A"),
+                           QStringLiteral("DISK       8,5Gi / 466Gi (301Gi free)")};
         QTest::newRow("every command fails")
             << QStringLiteral("all-fail")
             << QStringList{QStringLiteral("MODEL      Unknown"),

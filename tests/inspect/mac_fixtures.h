@@ -37,10 +37,12 @@ inline QList<ToolCall> recorded_tool_calls() {
          QStringLiteral("-n machdep.cpu.brand_string")},
         {QStringLiteral("sysctl-hw.memsize"), QStringLiteral("sysctl"),
          QStringLiteral("-n hw.memsize")},
+        // The hardware report as the probe asks for it, and as text in the
+        // Mac's language, which the probe must never need.
+        {QStringLiteral("system_profiler-json"), QStringLiteral("system_profiler"),
+         QStringLiteral("-json SPHardwareDataType SPiBridgeDataType")},
         {QStringLiteral("system_profiler-SPHardwareDataType"), QStringLiteral("system_profiler"),
          QStringLiteral("SPHardwareDataType")},
-        {QStringLiteral("system_profiler-SPiBridgeDataType"), QStringLiteral("system_profiler"),
-         QStringLiteral("SPiBridgeDataType")},
         {QStringLiteral("df"), QStringLiteral("df"), QStringLiteral("-h /")},
         {QStringLiteral("launchctl-com.apple.softwareupdated"), QStringLiteral("launchctl"),
          QStringLiteral("print system/com.apple.softwareupdated")},
@@ -88,16 +90,6 @@ inline QHash<QString, Recording> load_machine(const QString &machine) {
     return recordings;
 }
 
-// What `grep pattern` prints from `text`, and its exit status.
-inline CommandResult grep_lines(const QString &text, const QString &pattern) {
-    QString out;
-    for (const QString &line : text.split(u'\n')) {
-        if (line.contains(pattern))
-            out += line + u'\n';
-    }
-    return {out.isEmpty() ? 1 : 0, out, {}};
-}
-
 // What `tail -1` prints from `text`.
 inline CommandResult last_line(const QString &text) {
     QStringList lines = text.split(u'\n');
@@ -115,11 +107,6 @@ inline void prepare_machine(FakeRunner &runner, const QString &machine) {
         const Recording &r = rec[call.key];
         runner.answer(call.tool + u' ' + call.args + quiet, {r.status, r.out, {}});
     }
-    const QString hardware = rec[QStringLiteral("system_profiler-SPHardwareDataType")].out;
-    for (const char *label : {"Model Name", "Serial Number", "Hardware UUID"})
-        runner.answer(QStringLiteral("system_profiler SPHardwareDataType 2>/dev/null | grep '%1'")
-                          .arg(QLatin1String(label)),
-                      grep_lines(hardware, QLatin1String(label)));
     runner.answer(QStringLiteral("df -h / 2>/dev/null | tail -1"),
                   last_line(rec[QStringLiteral("df")].out));
 }

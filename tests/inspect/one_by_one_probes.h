@@ -24,13 +24,6 @@ QString or_fallback(const QString &text, const QString &fallback) {
     return text.isEmpty() ? fallback : text;
 }
 
-// The filtered hardware-report lines read "Label: value"; with several
-// matching lines only the value after the very last colon counts.
-QString after_last_colon(const QString &text) {
-    const qsizetype colon = text.lastIndexOf(u':');
-    return colon < 0 ? text : text.mid(colon + 1);
-}
-
 // An optional sign, then ASCII digits only: no base prefixes, exponents,
 // inner blanks or digit separators. Values outside 64 bits do not read.
 std::optional<std::int64_t> parse_whole_number(const QString &text) {
@@ -133,15 +126,6 @@ inline MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_ver
     const auto trimmed_out = [&runner](const QString &cmd) {
         return trimmed_text(runner.run(cmd).out);
     };
-    // Filtered report lines: an empty output falls back, but a value that
-    // trims to nothing stays the empty text.
-    const auto report_value = [&runner](const QString &cmd) -> std::optional<QString> {
-        const QString out = runner.run(cmd).out;
-        if (out.isEmpty())
-            return std::nullopt;
-        return trimmed_text(after_last_colon(out));
-    };
-    const QString hardware = QStringLiteral("system_profiler SPHardwareDataType") + QUIET;
 
     MacInfo info;
     info.macos_ver = or_fallback(os_product_version, UNKNOWN);
@@ -149,8 +133,9 @@ inline MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_ver
     info.product = or_fallback(trimmed_out(QStringLiteral("sw_vers -productName") + QUIET),
                                QStringLiteral("macOS"));
     info.model = or_fallback(trimmed_out(QStringLiteral("sysctl -n hw.model") + QUIET), UNKNOWN);
-    info.model_name =
-        report_value(hardware + QStringLiteral(" | grep 'Model Name'")).value_or(info.model);
+    const HardwareReport report =
+        read_hardware_report(runner.run(HARDWARE_REPORT_COMMAND + QUIET).out);
+    info.model_name = report.model_name.value_or(info.model);
     info.cpu = or_fallback(
         trimmed_out(QStringLiteral("sysctl -n machdep.cpu.brand_string") + QUIET), UNKNOWN);
 
@@ -160,10 +145,8 @@ inline MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_ver
     const std::optional<std::int64_t> bytes = parse_whole_number(trimmed_text(memsize));
     info.ram = bytes ? QString::number(floor_gib(*bytes)) + QStringLiteral(" GB") : UNKNOWN;
 
-    info.serial =
-        report_value(hardware + QStringLiteral(" | grep 'Serial Number'")).value_or(UNKNOWN);
-    info.has_t2 = runner.run(QStringLiteral("system_profiler SPiBridgeDataType") + QUIET)
-                      .out.contains(QStringLiteral("T2"));
+    info.serial = report.serial.value_or(UNKNOWN);
+    info.has_t2 = report.has_t2;
     info.apple_silicon = info.cpu.contains(QStringLiteral("Apple"));
 
     const QString disk =
@@ -175,8 +158,7 @@ inline MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_ver
         info.disk_avail = fields[3];
     }
 
-    info.uuid =
-        report_value(hardware + QStringLiteral(" | grep 'Hardware UUID'")).value_or(UNKNOWN);
+    info.uuid = report.uuid.value_or(UNKNOWN);
     return info;
 }
 

@@ -15,10 +15,10 @@ namespace {
 const QString BUILD = QStringLiteral("sw_vers -buildVersion 2>/dev/null");
 const QString PRODUCT = QStringLiteral("sw_vers -productName 2>/dev/null");
 const QString MODEL = QStringLiteral("sysctl -n hw.model 2>/dev/null");
-const QString HARDWARE = QStringLiteral("system_profiler SPHardwareDataType 2>/dev/null");
+const QString REPORT =
+    QStringLiteral("system_profiler -json SPHardwareDataType SPiBridgeDataType 2>/dev/null");
 const QString CPU = QStringLiteral("sysctl -n machdep.cpu.brand_string 2>/dev/null");
 const QString MEMSIZE = QStringLiteral("sysctl -n hw.memsize 2>/dev/null");
-const QString BRIDGE = QStringLiteral("system_profiler SPiBridgeDataType 2>/dev/null");
 const QString DISK = QStringLiteral("df -h / 2>/dev/null");
 
 CommandResult out(const QString &text, int status = 0) {
@@ -104,6 +104,53 @@ private Q_SLOTS:
         old.uuid = QStringLiteral("A0B1C2D3-E4F5-4607-8819-2A3B4C5D6E7F");
         QTest::newRow("older intel without T2") << QStringLiteral("intel-no-t2") << old;
 
+        // Macs run in other languages, whose text reports hold none of the
+        // English labels.
+        MacInfo de;
+        de.macos_ver = QStringLiteral("12.7.6");
+        de.build = QStringLiteral("21H1320");
+        de.product = QStringLiteral("macOS");
+        de.model = QStringLiteral("Macmini7,1");
+        de.model_name = QStringLiteral("Mac mini");
+        de.cpu = QStringLiteral("Intel(R) Core(TM) i5-4260U CPU @ 1.40GHz");
+        de.ram = QStringLiteral("4 GB");
+        de.serial = QStringLiteral("C07NX0ABG1HV");
+        de.disk_total = QStringLiteral("466Gi");
+        de.disk_used = QStringLiteral("8,5Gi");
+        de.disk_avail = QStringLiteral("301Gi");
+        de.uuid = QStringLiteral("8E4C1A27-3B5D-5F60-9A1B-2C3D4E5F6A7B");
+        QTest::newRow("german") << QStringLiteral("german-mac-mini") << de;
+
+        MacInfo ja;
+        ja.macos_ver = QStringLiteral("13.6.1");
+        ja.build = QStringLiteral("22G313");
+        ja.product = QStringLiteral("macOS");
+        ja.model = QStringLiteral("MacBookPro14,1");
+        ja.model_name = QStringLiteral("MacBook Pro");
+        ja.cpu = QStringLiteral("Intel(R) Core(TM) i5-7360U CPU @ 2.30GHz");
+        ja.ram = QStringLiteral("8 GB");
+        ja.serial = QStringLiteral("C02VX1ABHV2D");
+        ja.disk_total = QStringLiteral("233Gi");
+        ja.disk_used = QStringLiteral("9.4Gi");
+        ja.disk_avail = QStringLiteral("151Gi");
+        ja.uuid = QStringLiteral("4D7E2B19-8C3A-5E6F-B1C2-D3E4F5A6B7C8");
+        QTest::newRow("japanese") << QStringLiteral("japanese-macbook-pro") << ja;
+
+        MacInfo zh;
+        zh.macos_ver = QStringLiteral("10.15.7");
+        zh.build = QStringLiteral("19H2026");
+        zh.product = QStringLiteral("Mac OS X");
+        zh.model = QStringLiteral("MacBookAir7,2");
+        zh.model_name = QStringLiteral("MacBook Air");
+        zh.cpu = QStringLiteral("Intel(R) Core(TM) i5-5350U CPU @ 1.80GHz");
+        zh.ram = QStringLiteral("8 GB");
+        zh.serial = QStringLiteral("C02VN1ABJ1WL");
+        zh.disk_total = QStringLiteral("113Gi");
+        zh.disk_used = QStringLiteral("10Gi");
+        zh.disk_avail = QStringLiteral("62Gi");
+        zh.uuid = QStringLiteral("E1C2D3F4-A5B6-57C8-9D0E-1F2A3B4C5D6E");
+        QTest::newRow("simplified chinese") << QStringLiteral("chinese-macbook-air") << zh;
+
         MacInfo none;
         none.macos_ver = QStringLiteral("Unknown");
         none.build = QStringLiteral("Unknown");
@@ -127,13 +174,41 @@ private Q_SLOTS:
         compare_info(get_mac_info(runner, version), expected);
     }
 
-    // The hardware report, the heaviest tool, runs once for its three lines.
-    void runs_its_eight_commands_once_each() {
+    // The text a Mac's report prints in its language holds the values the
+    // probe read, under labels that are not the English ones: the rows come
+    // from the JSON keys, and the text is never asked for.
+    void rows_do_not_depend_on_the_labels_data() { recorded_machines_data(); }
+    void rows_do_not_depend_on_the_labels() {
+        QFETCH(QString, machine);
+        QFETCH(MacInfo, expected);
+        if (machine == QStringLiteral("all-fail"))
+            QSKIP("no report to read");
+        const QString text =
+            testing::read_text(testing::machine_dir(machine) +
+                               QStringLiteral("/system_profiler-SPHardwareDataType.out"));
+        for (const QString &value : {expected.model_name, expected.serial, expected.uuid})
+            QVERIFY2(text.contains(value), qPrintable(value));
+        const bool english = text.contains(QStringLiteral("Serial Number"));
+        QCOMPARE(english, machine == QStringLiteral("intel-t2") ||
+                              machine == QStringLiteral("apple-silicon") ||
+                              machine == QStringLiteral("intel-no-t2"));
+        FakeRunner runner;
+        testing::prepare_machine(runner, machine);
+        const MacInfo info = get_mac_info(runner, expected.macos_ver);
+        QCOMPARE(info.model_name, expected.model_name);
+        QCOMPARE(info.serial, expected.serial);
+        QCOMPARE(info.uuid, expected.uuid);
+        QVERIFY(!runner.calls().contains(
+            QStringLiteral("system_profiler SPHardwareDataType 2>/dev/null")));
+    }
+
+    // The hardware report, the heaviest tool, runs once for both data types.
+    void runs_its_seven_commands_once_each() {
         FakeRunner runner;
         testing::prepare_machine(runner, QStringLiteral("intel-t2"));
         get_mac_info(runner, QStringLiteral("14.5"));
         QCOMPARE(testing::sorted(runner.calls()),
-                 testing::sorted({BUILD, PRODUCT, MODEL, HARDWARE, CPU, MEMSIZE, BRIDGE, DISK}));
+                 testing::sorted({BUILD, PRODUCT, MODEL, CPU, MEMSIZE, REPORT, DISK}));
     }
 
     void ram_data() {
@@ -188,51 +263,133 @@ private Q_SLOTS:
         QCOMPARE(get_mac_info(runner, QStringLiteral("14.5")).ram, ram);
     }
 
-    // `%1` in a report line stands for each of the three labels in turn.
-    void report_lines_data() {
+    // What each row takes from the report: a missing value falls back on
+    // its own (MODEL to the identifier "Mac14,3", SERIAL and UUID to
+    // "Unknown"), and nothing is read from a report that is not JSON.
+    void report_data() {
         QTest::addColumn<QString>("report");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("one line") << QStringLiteral("Hardware:\n\n      %1: Mac mini\n")
-                                  << QStringLiteral("Mac mini");
-        QTest::newRow("two lines: the second wins")
-            << QStringLiteral("      %1: MacBook Air\n  Memory: 8 GB\n      %1: Mac Studio\n")
-            << QStringLiteral("Mac Studio");
-        QTest::newRow("only blanks after the colon") << QStringLiteral("%1:   \n") << QString();
-        QTest::newRow("the label in a longer one")
-            << QStringLiteral("      %1 (system): C02X\n") << QStringLiteral("C02X");
-        QTest::newRow("a line without a label between them counts for nothing")
-            << QStringLiteral("  %1: A\n  Other: B\n") << QStringLiteral("A");
-        QTest::newRow("a later matching line without a colon joins the value")
-            << QStringLiteral("  %1: A\n  %1 B\n") << QStringLiteral("A\n  %1 B");
-        QTest::newRow("no colon") << QStringLiteral("  %1 Mac Pro \n")
-                                  << QStringLiteral("%1 Mac Pro");
-        QTest::newRow("no closing line feed")
-            << QStringLiteral("Hardware:\n  %1: Z") << QStringLiteral("Z");
-        QTest::newRow("colons inside the value")
-            << QStringLiteral("  %1: a:b: c\n") << QStringLiteral("c");
+        QTest::addColumn<QString>("model_name");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("uuid");
+        QTest::addColumn<bool>("has_t2");
+        const auto both = [](const QString &hardware, const QString &bridge) {
+            return QStringLiteral("{\n  \"SPHardwareDataType\" : [\n    {\n%1\n    }\n  ],\n"
+                                  "  \"SPiBridgeDataType\" : [%2]\n}\n")
+                .arg(hardware, bridge);
+        };
+        const QString overview =
+            QStringLiteral("      \"_name\" : \"hardware_overview\",\n"
+                           "      \"machine_model\" : \"Mac14,3\",\n"
+                           "      \"machine_name\" : \"Mac mini\",\n"
+                           "      \"platform_UUID\" : \"0A1B2C3D-4E5F-5061-8293-A4B5C6D7E8F9\",\n"
+                           "      \"serial_number\" : \"H7WX2Q9YPJ\"");
+        const QString unknown = QStringLiteral("Unknown");
+        const QString fallback_model = QStringLiteral("Mac14,3");
+        const QString mini = QStringLiteral("Mac mini");
+        const QString serial = QStringLiteral("H7WX2Q9YPJ");
+        const QString uuid = QStringLiteral("0A1B2C3D-4E5F-5061-8293-A4B5C6D7E8F9");
+
+        QTest::newRow("all three, no bridge")
+            << both(overview, {}) << mini << serial << uuid << false;
+        QTest::newRow("a T2 Mac")
+            << both(overview,
+                    QStringLiteral("{\"_name\" : \"controller_information\", "
+                                   "\"ibridge_build\" : \"19.16.16067.0.0,0\", "
+                                   "\"ibridge_model_name\" : \"Apple T2 Security Chip\"}"))
+            << mini << serial << uuid << true;
+        QTest::newRow("older macOS's word for the T2")
+            << both(overview, QStringLiteral("{\"ibridge_model_name\" : \"Apple T2 chip\"}"))
+            << mini << serial << uuid << true;
+        // As macOS 26 prints it on an M4 Max: secure-boot settings, no model name.
+        QTest::newRow("apple silicon's bridge item names no chip")
+            << both(overview,
+                    QStringLiteral(
+                        "{\"ibridge_boot_uuid\" : \"A904AC62-589E-450B-8829-96ADA16DE3DC\", "
+                        "\"ibridge_build\" : \"mBoot-18000.120.36\", "
+                        "\"ibridge_model_identifier_top\" : \"Mac16,5\", "
+                        "\"ibridge_sb_sip\" : \"Enabled\", "
+                        "\"ibridge_secure_boot\" : \"Full Security\"}"))
+            << mini << serial << uuid << false;
+        QTest::newRow("a bridge model name without T2")
+            << both(overview, QStringLiteral("{\"ibridge_model_name\" : \"Apple T1 chip\"}"))
+            << mini << serial << uuid << false;
+        QTest::newRow("lower-case t2 is not T2")
+            << both(overview, QStringLiteral("{\"ibridge_model_name\" : \"apple t2 chip\"}"))
+            << mini << serial << uuid << false;
+        QTest::newRow("T2 under another key is no chip name")
+            << both(overview, QStringLiteral("{\"ibridge_build\" : \"T2\"}")) << mini << serial
+            << uuid << false;
+        QTest::newRow("an empty model name stays empty")
+            << both(QStringLiteral("\"machine_name\" : \"\", \"serial_number\" : \"S\", "
+                                   "\"platform_UUID\" : \"U\""),
+                    {})
+            << QString() << QStringLiteral("S") << QStringLiteral("U") << false;
+        QTest::newRow("each missing key falls back alone")
+            << both(QStringLiteral("\"serial_number\" : \"S\""), {}) << fallback_model
+            << QStringLiteral("S") << unknown << false;
+        QTest::newRow("values that are not text fall back")
+            << both(QStringLiteral("\"machine_name\" : 7, \"serial_number\" : null, "
+                                   "\"platform_UUID\" : [\"U\"]"),
+                    {})
+            << fallback_model << unknown << unknown << false;
+        QTest::newRow("values are trimmed and kept beyond ASCII")
+            << both(QStringLiteral(
+                        "\"machine_name\" : \" MacBook Pro \u2013 14\u2033\\n\", "
+                        "\"serial_number\" : \"\\tC02\u00c4\", \"platform_UUID\" : \"U \""),
+                    {})
+            << QStringLiteral("MacBook Pro \u2013 14\u2033") << QStringLiteral("C02\u00c4")
+            << QStringLiteral("U") << false;
+        QTest::newRow("no hardware item")
+            << QStringLiteral("{\"SPHardwareDataType\" : [], \"SPiBridgeDataType\" : "
+                              "[{\"ibridge_model_name\" : \"Apple T2 Security Chip\"}]}")
+            << fallback_model << unknown << unknown << true;
+        QTest::newRow("hardware not a list")
+            << QStringLiteral("{\"SPHardwareDataType\" : {\"machine_name\" : \"Mac mini\"}}")
+            << fallback_model << unknown << unknown << false;
+        QTest::newRow("only the bridge data type")
+            << QStringLiteral("{\"SPiBridgeDataType\" : [{\"ibridge_model_name\" : \"Apple T2 "
+                              "Security Chip\"}]}")
+            << fallback_model << unknown << unknown << true;
+        // A report cut short, or text in place of JSON, is read not at all.
+        QTest::newRow("cut short")
+            << both(overview, {}).left(both(overview, {}).indexOf(QStringLiteral("platform_UUID")))
+            << fallback_model << unknown << unknown << false;
+        QTest::newRow("the English text report")
+            << QStringLiteral("Hardware:\n\n    Hardware Overview:\n\n      Model Name: Mac mini\n"
+                              "      Serial Number (system): H7WX2Q9YPJ\n"
+                              "      Hardware UUID: 0A1B2C3D-4E5F-5061-8293-A4B5C6D7E8F9\n\n"
+                              "Controller:\n\n      Model Name: Apple T2 Security Chip\n")
+            << fallback_model << unknown << unknown << false;
+        QTest::newRow("a German text report")
+            << QStringLiteral("Hardware:\n\n    Hardware-\u00dcbersicht:\n\n"
+                              "      Modellname: Mac mini\n"
+                              "      Seriennummer (System): H7WX2Q9YPJ\n")
+            << fallback_model << unknown << unknown << false;
+        QTest::newRow("empty") << QString() << fallback_model << unknown << unknown << false;
+        QTest::newRow("a JSON list, not an object")
+            << QStringLiteral("[{\"machine_name\" : \"Mac mini\"}]") << fallback_model << unknown
+            << unknown << false;
+        QTest::newRow("JSON followed by more text")
+            << both(overview, {}) + QStringLiteral("2024-01-01 system_profiler[1]: done\n")
+            << fallback_model << unknown << unknown << false;
     }
 
-    // The three lines taken from the one hardware report share one rule:
-    // what the lines `grep` would print from it, after their last colon.
-    void report_lines() {
+    void report() {
         QFETCH(QString, report);
-        QFETCH(QString, value);
-        const QStringList labels = {QStringLiteral("Model Name"), QStringLiteral("Serial Number"),
-                                    QStringLiteral("Hardware UUID")};
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            FakeRunner runner;
-            runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
-            runner.answer(HARDWARE, out(QStringLiteral("Memory: 8 GB\n") + report.arg(labels[i])));
-            const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
-            const QString read = i == 0 ? info.model_name : i == 1 ? info.serial : info.uuid;
-            QCOMPARE(read, value.contains(u'%') ? value.arg(labels[i]) : value);
-        }
+        FakeRunner runner;
+        runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
+        runner.answer(REPORT, out(report));
+        const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
+        QTEST(info.model_name, "model_name");
+        QTEST(info.serial, "serial");
+        QTEST(info.uuid, "uuid");
+        QTEST(info.has_t2, "has_t2");
     }
 
     void model_name_falls_back_to_model() {
         FakeRunner runner;
         runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
-        runner.answer(HARDWARE, out(QString(), 1));
+        runner.answer(REPORT, out(QString(), 1));
         QCOMPARE(get_mac_info(runner, QStringLiteral("14.5")).model_name,
                  QStringLiteral("Mac14,3"));
 
@@ -241,20 +398,6 @@ private Q_SLOTS:
         const MacInfo info = get_mac_info(bare, QStringLiteral("14.5"));
         QCOMPARE(info.model, QStringLiteral("Unknown"));
         QCOMPARE(info.model_name, QStringLiteral("Unknown"));
-    }
-
-    // A report without the lines, or whose labels differ in case, is no
-    // report of them.
-    void report_without_the_lines_falls_back() {
-        FakeRunner runner;
-        runner.answer(MODEL, out(QStringLiteral("Mac14,3\n")));
-        runner.answer(HARDWARE, out(QStringLiteral("Hardware:\n\n      model name: Mac\n"
-                                                   "      Serial number: X\n"
-                                                   "      Hardware Uuid: Y\n")));
-        const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
-        QCOMPARE(info.model_name, QStringLiteral("Mac14,3"));
-        QCOMPARE(info.serial, QStringLiteral("Unknown"));
-        QCOMPARE(info.uuid, QStringLiteral("Unknown"));
     }
 
     void blank_values_fall_back() {
@@ -323,17 +466,15 @@ private Q_SLOTS:
         }
     }
 
+    // The two chip rows come from different tools and do not exclude each other.
     void chip_flags_data() {
         QTest::addColumn<QString>("cpu");
         QTest::addColumn<QString>("bridge");
         QTest::addColumn<bool>("has_t2");
         QTest::addColumn<bool>("apple_silicon");
-        QTest::newRow("both") << QStringLiteral("Apple M2\n")
-                              << QStringLiteral("Model Name: Apple T2 Security Chip\n") << true
-                              << true;
-        QTest::newRow("lower-case t2 is not T2")
-            << QStringLiteral("Intel\n") << QStringLiteral("model: apple t2 chip\n") << false
-            << false;
+        const QString t2 = QStringLiteral("{\"ibridge_model_name\" : \"Apple T2 Security Chip\"}");
+        QTest::newRow("both") << QStringLiteral("Apple M2\n") << t2 << true << true;
+        QTest::newRow("T2 only") << QStringLiteral("Intel(R) Core(TM) i9\n") << t2 << true << false;
         QTest::newRow("lower-case apple is not Apple")
             << QStringLiteral("apple m1\n") << QString() << false << false;
     }
@@ -343,7 +484,7 @@ private Q_SLOTS:
         QFETCH(QString, bridge);
         FakeRunner runner;
         runner.answer(CPU, out(cpu));
-        runner.answer(BRIDGE, out(bridge));
+        runner.answer(REPORT, out(QStringLiteral("{\"SPiBridgeDataType\" : [%1]}").arg(bridge)));
         const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
         QTEST(info.has_t2, "has_t2");
         QTEST(info.apple_silicon, "apple_silicon");

@@ -66,62 +66,40 @@ private Q_SLOTS:
         QCOMPARE(ota.hosts_blocked, blocked);
     }
 
-    // The three hardware lines and the disk line, taken in the program from
-    // the one report, against what `grep` and `tail` took from it before,
-    // on reports no recorded Mac printed.
-    void hardware_and_disk_lines_read_as_grep_and_tail_read_them_data() {
-        QTest::addColumn<QByteArray>("report");
+    // The disk line, taken in the program from the whole report, against
+    // what `tail` took from it before, on reports no recorded Mac printed.
+    void disk_line_read_as_tail_reads_it_data() {
         QTest::addColumn<QByteArray>("disk");
-        QTest::newRow("several matching lines, one without a colon")
-            << QByteArray("Hardware:\n\n  Model Name: A\n  Model Name B\n"
-                          "  Serial Number (system): S1\n  Serial Number: S2\n"
-                          "  Hardware UUID:\n  Provisioning UDID: 1\n")
+        QTest::newRow("heading and one line")
             << QByteArray("Filesystem Size Used Avail\n/dev/disk3 460Gi 10Gi 212Gi 5% /\n");
         QTest::newRow("carriage return and line feed")
-            << QByteArray("Hardware:\r\n  Model Name: MacBook Pro\r\n"
-                          "  Serial Number (system): C02\r\n  Hardware UUID: 6F1B\r\n")
             << QByteArray("Filesystem Size Used Avail\r\n/dev/disk1 932Gi 15Gi 712Gi\r\n");
         QTest::newRow("no closing line feed")
-            << QByteArray("  Model Name: iMac\n  Hardware UUID: U")
             << QByteArray("Filesystem Size Used Avail\n/dev/disk1 1Ti 2Gi 3Gi");
-        QTest::newRow("labels in another case")
-            << QByteArray("Hardware:\n  model name: x\n  SERIAL NUMBER: y\n") << QByteArray();
-        QTest::newRow("tabs, blank lines and a blank value")
-            << QByteArray("\n\n\tModel Name:\tMac\t\n\n\tSerial Number:\t \t\n\n")
-            << QByteArray("a b c d\n\n");
-        QTest::newRow("nothing at all") << QByteArray() << QByteArray("\n");
-        QTest::newRow("colons in the values")
-            << QByteArray("Model Name: a:b:c\nHardware UUID: ::\nSerial Number: x: \n")
-            << QByteArray("x y:z 1 2 3\n");
-        QTest::newRow("text beyond ASCII")
-            << QByteArray("  Model Name: MacBook Pro \xe2\x80\x93 14\xe2\x80\xb3\n"
-                          "  Serial Number (system): \xc3\x84\xc3\x96\n")
-            << QByteArray("/dev/disk1 1,5Ti 2Gi 3Gi\n");
+        QTest::newRow("nothing at all") << QByteArray();
+        QTest::newRow("a lone line feed") << QByteArray("\n");
+        QTest::newRow("a blank last line") << QByteArray("a b c d\n\n");
+        QTest::newRow("colons in the fields") << QByteArray("x y:z 1 2 3\n");
+        QTest::newRow("a decimal comma") << QByteArray("/dev/disk1 1,5Ti 2Gi 3Gi\n");
     }
 
-    void hardware_and_disk_lines_read_as_grep_and_tail_read_them() {
-        QFETCH(QByteArray, report);
+    void disk_line_read_as_tail_reads_it() {
         QFETCH(QByteArray, disk);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString tools = dir.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(tools));
         QVERIFY(testing::write_stand_in_tools(tools, QStringLiteral("intel-t2")));
-        // Both stand-ins print their prepared text, whatever they are asked.
-        const auto answer_with = [&](const QString &tool, const QByteArray &text) {
-            const QString data = dir.filePath(tool + QStringLiteral(".txt"));
-            QFile file(data);
-            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-                return false;
-            file.close();
-            QFile script(tools + u'/' + tool);
-            if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return false;
-            script.write(QStringLiteral("#!/bin/sh\ncat '%1'\n").arg(data).toUtf8());
-            return true;
-        };
-        QVERIFY(answer_with(QStringLiteral("system_profiler"), report));
-        QVERIFY(answer_with(QStringLiteral("df"), disk));
+        // The df stand-in prints its prepared text, whatever it is asked.
+        const QString data = dir.filePath(QStringLiteral("df.txt"));
+        QFile file(data);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(disk), disk.size());
+        file.close();
+        QFile script(tools + QStringLiteral("/df"));
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\ncat '%1'\n").arg(data).toUtf8());
+        script.close();
         const QByteArray saved_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(tools) + ':' + saved_path);
 
@@ -131,9 +109,6 @@ private Q_SLOTS:
             testing::one_by_one::get_mac_info(runner, QStringLiteral("14.5"));
         qputenv("PATH", saved_path);
 
-        QCOMPARE(info.model_name, info_one_by_one.model_name);
-        QCOMPARE(info.serial, info_one_by_one.serial);
-        QCOMPARE(info.uuid, info_one_by_one.uuid);
         QCOMPARE(info.disk_total, info_one_by_one.disk_total);
         QCOMPARE(info.disk_used, info_one_by_one.disk_used);
         QCOMPARE(info.disk_avail, info_one_by_one.disk_avail);

@@ -160,7 +160,50 @@ private Q_SLOTS:
                  QStringLiteral("\u2705 DNS mesu.apple.com: Blocked"));
     }
 
+    // The simulated Mac in several languages: its system_profiler prints
+    // its text labels in the first language of AppleLanguages, the system's
+    // or the caller's own, whatever LC_ALL says, as a Mac does. The facts,
+    // and stillwick-cli's, stay the same.
+    void system_facts_come_from_the_tools_data() {
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("serial_label");
+        const QString system = QStringLiteral("/Library/Preferences/.GlobalPreferences");
+        QTest::newRow("English, no preference")
+            << QString() << QStringList() << QStringLiteral("Serial Number (system):");
+        QTest::newRow("German, the system's")
+            << system << QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US")}
+            << QStringLiteral("Seriennummer (System):");
+        QTest::newRow("Japanese, the system's") << system << QStringList{QStringLiteral("ja-JP")}
+                                                << QStringLiteral("シリアル番号（システム）:");
+        QTest::newRow("Simplified Chinese, root's own")
+            << QStringLiteral(".GlobalPreferences")
+            << QStringList{QStringLiteral("zh-Hans-CN"), QStringLiteral("en")}
+            << QStringLiteral("序列号（系统）：\t");
+        QTest::newRow("a language without a translation gives the next one")
+            << system << QStringList{QStringLiteral("tlh"), QStringLiteral("de")}
+            << QStringLiteral("Seriennummer (System):");
+    }
+
     void system_facts_come_from_the_tools() {
+        QFETCH(QString, domain);
+        QFETCH(QStringList, languages);
+        QFETCH(QString, serial_label);
+        if (!languages.isEmpty()) {
+            const CommandResult set =
+                MacSandbox::sh(QStringLiteral("defaults write %1 AppleLanguages -array %2")
+                                   .arg(domain, languages.join(u' ')));
+            QVERIFY2(set.returncode == 0, qPrintable(set.err));
+        }
+        // The text report speaks the language, C locale or not: reading its
+        // labels would find nothing.
+        const QString text =
+            MacSandbox::sh(QStringLiteral("LC_ALL=C LANG=C system_profiler SPHardwareDataType"))
+                .out;
+        QVERIFY2(text.contains(serial_label + QStringLiteral(" C02ZX1YZMD6T")) ||
+                     text.contains(serial_label + QStringLiteral("C02ZX1YZMD6T")),
+                 qPrintable(text));
+
         ProcessRunner runner(MacSandbox::osascript());
         const MacInfo info = get_mac_info(runner, QStringLiteral("14.5"));
         QCOMPARE(info.macos_ver, QStringLiteral("14.5"));
@@ -177,6 +220,13 @@ private Q_SLOTS:
         QCOMPARE(info.disk_used, std::optional<QString>(QStringLiteral("15Gi")));
         QCOMPARE(info.disk_avail, std::optional<QString>(QStringLiteral("266Gi")));
         QCOMPARE(info.uuid, QStringLiteral("5A1B2C3D-4E5F-6789-ABCD-EF0123456789"));
+
+        const CliRun facts = cli(QStringLiteral("info"));
+        QCOMPARE(facts.status, 0);
+        QCOMPARE(facts.json.value(QStringLiteral("model_name")).toString(), info.model_name);
+        QCOMPARE(facts.json.value(QStringLiteral("serial")).toString(), info.serial);
+        QCOMPARE(facts.json.value(QStringLiteral("uuid")).toString(), info.uuid);
+        QCOMPARE(facts.json.value(QStringLiteral("has_t2")).toBool(), true);
     }
 
     // The refresh with its commands side by side reads what the refresh
