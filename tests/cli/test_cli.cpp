@@ -658,7 +658,8 @@ private Q_SLOTS:
             run(runner, {QStringLiteral("script"), QStringLiteral("release-majors")}, true, false);
         QCOMPARE(release.status, 0);
         QCOMPARE(release.out, build_release_majors_script(502).trimmed() + u'\n');
-        QVERIFY(unblock.out.endsWith(QStringLiteral(" >&2; exit 1; fi\n")));
+        QVERIFY(unblock.out.endsWith(
+            QStringLiteral("\nset -- unblock\neval \"$(stillwick_root_text)\"\n")));
         QVERIFY(runner.calls().isEmpty());
         QVERIFY(runner.root_calls().isEmpty());
     }

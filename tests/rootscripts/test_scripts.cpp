@@ -121,7 +121,8 @@ private Q_SLOTS:
         QVERIFY(guard.startsWith(QStringLiteral("#!/bin/sh\n# The facts of this Mac's")));
         QVERIFY(guard.endsWith(file.mid(file.indexOf(u'\n') + 1) +
                                QStringLiteral("stillwick_main \"${1:-keep-blocked}\"\n")));
-        QCOMPARE(build_root_library() + QStringLiteral("stillwick_main \"${1:-keep-blocked}\"\n"), guard);
+        QCOMPARE(build_root_library() + QStringLiteral("stillwick_main \"${1:-keep-blocked}\"\n"),
+                 guard);
     }
 
     // The facts come from the one table the readers use too.
@@ -254,12 +255,12 @@ private Q_SLOTS:
     }
 
     // A verb the file does not know changes nothing and says how to run it.
+    // (No verb at all is the guard's check: that runs on the simulated Mac.)
     void anUnknownVerbIsRefused() {
         const QString guard = dir_.filePath(QStringLiteral("guard.sh"));
         write_all(guard, build_keep_blocked_script().toUtf8());
         ProcessRunner runner;
-        for (const QString &args :
-             {QString(), QStringLiteral("guard"), QStringLiteral("'block;'")}) {
+        for (const QString &args : {QStringLiteral("guard"), QStringLiteral("'block;'")}) {
             const CommandResult r = runner.run(QStringLiteral("/bin/sh '%1' %2").arg(guard, args));
             QCOMPARE(r.returncode, 2);
             QCOMPARE(r.out, QString());

@@ -88,7 +88,8 @@ private Q_SLOTS:
         QFETCH(QString, other);
         Holder held(holder);
         QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(HELD), 30000);
-        const QString script = saved(QStringLiteral("release.sh"), library_for("release-majors"));
+        const QString script =
+            saved(QStringLiteral("release.sh"), library_for(QStringLiteral("release-majors")));
         const CommandResult r = MacSandbox::sh(other + QStringLiteral(" /bin/sh ") + script);
         QCOMPARE(r.returncode, 1);
         QCOMPARE(r.err, run_lock_busy_sentence() + u'\n');
@@ -100,14 +101,16 @@ private Q_SLOTS:
         Holder held(QStringLiteral("TZ=UTC0"));
         QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(HELD), 30000);
         QVERIFY(MacSandbox::write(MacSandbox::enrollment_file(), "dep"));
-        const QString guard = saved(QStringLiteral("guard.sh"), library_for("keep-blocked"));
+        const QString guard =
+            saved(QStringLiteral("guard.sh"), library_for(QStringLiteral("keep-blocked")));
         const CommandResult g = MacSandbox::sh(QStringLiteral("/bin/sh ") + guard);
         QCOMPARE(g.returncode, 0);
         QCOMPARE(log_events(),
                  QStringList{QStringLiteral(
                      "keep-blocked another run was under way for the whole 2 seconds, "
                      "nothing changed")});
-        const QString release = saved(QStringLiteral("release.sh"), library_for("release-majors"));
+        const QString release =
+            saved(QStringLiteral("release.sh"), library_for(QStringLiteral("release-majors")));
         const CommandResult r = MacSandbox::sh(QStringLiteral("/bin/sh ") + release);
         QCOMPARE(r.returncode, 1);
         QCOMPARE(r.err, run_lock_busy_sentence() + u'\n');
