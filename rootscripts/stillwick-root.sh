@@ -384,7 +384,9 @@ hosts_where() { # FILE
     hosts_hops=0
     while :; do
         hosts_folder=${hosts_real%/*}
-        hosts_folder=$(root_only_folder "${hosts_folder:-/}") || { hosts_was=untrusted; return 1; }
+        hosts_folder=${hosts_folder:-/}
+        [ -d "$hosts_folder" ] || { hosts_was=unreadable; return 1; }
+        hosts_folder=$(root_only_folder "$hosts_folder") || { hosts_was=untrusted; return 1; }
         hosts_real=${hosts_folder%/}/${hosts_real##*/}
         [ -L "$hosts_real" ] || break
         hosts_hops=$((hosts_hops + 1))

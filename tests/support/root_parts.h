@@ -25,6 +25,8 @@ inline QString root_part(const QString &hosts, const QString &calls) {
     QString library = build_root_library();
     library.replace(QStringLiteral("\nhosts_file='") + HOSTS_FILE + u'\'',
                     QStringLiteral("\nhosts_file='") + hosts + u'\'');
+    // macOS keeps chown in /usr/sbin, this system in /usr/bin or /bin.
+    library.replace(QStringLiteral("/usr/sbin/chown "), QStringLiteral("chown "));
     return library + QStringLiteral("log_change() { :; }\n") + TRUSTING_SEAM + calls + u'\n';
 }
 
