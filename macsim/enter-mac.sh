@@ -134,12 +134,14 @@ while read -r tool mac_path; do
     printf '#!/bin/sh\nexec %s "$@"\n' "'$here/bin/$tool'" >"$root$mac_path"
     chmod 0755 "$root$mac_path"
 done <<'TOOLS'
+chflags /usr/bin/chflags
 chmod /bin/chmod
 defaults /usr/bin/defaults
 df /bin/df
 dscacheutil /usr/bin/dscacheutil
 killall /usr/bin/killall
 launchctl /bin/launchctl
+ls /bin/ls
 nslookup /usr/bin/nslookup
 open /usr/bin/open
 osascript /usr/bin/osascript

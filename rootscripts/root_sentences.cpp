@@ -18,6 +18,22 @@ QString unblock_failure_sentence() {
                           "must be removed from the file by hand.");
 }
 
+QString hosts_untrusted_sentence() {
+    return QStringLiteral("The hosts file ") + HOSTS_FILE +
+           QStringLiteral(" was left as it is: it is a link that leads into or through a folder "
+                          "that users other than root can change, or through too many links, so "
+                          "root does not change it. Make ") +
+           HOSTS_FILE + QStringLiteral(" a plain file, not a link, and try again.");
+}
+
+QString hosts_locked_sentence() {
+    return QStringLiteral("The hosts file ") + HOSTS_FILE +
+           QStringLiteral(" was left as it is: it is locked (a uchg, schg, append-only or "
+                          "no-unlink flag is set on it), so it cannot be replaced. Unlock it, for "
+                          "example with sudo chflags nouchg ") +
+           HOSTS_FILE + QStringLiteral(", and try again.");
+}
+
 QString run_lock_busy_sentence() {
     return QStringLiteral("Another run of the block, the unblock or the keep-blocked guard was "
                           "under way for the whole %1 seconds this run waited for it, so nothing "

@@ -17,6 +17,12 @@ QString block_failure_sentence();
 // Unblock: a start line is left in the hosts file.
 QString unblock_failure_sentence();
 
+// The hosts file was left as it is: it lies in, or is a link that leads
+// into or through, a folder that others than root can change; a flag locks
+// it.
+QString hosts_untrusted_sentence();
+QString hosts_locked_sentence();
+
 // Another run held the lock for the whole wait; the lock could not be made.
 QString run_lock_busy_sentence();
 QString run_lock_failure_sentence();

@@ -92,6 +92,8 @@ QStringList constant_facts() {
         fact("say_guard_not_installed", keep_blocked_install_failure_sentence()),
         fact("say_guard_not_removed", keep_blocked_removal_failure_sentence()),
         fact("say_hold_not_removed", hold_majors_removal_failure_sentence()),
+        fact("say_hosts_untrusted", hosts_untrusted_sentence()),
+        fact("say_hosts_locked", hosts_locked_sentence()),
     };
 }
 

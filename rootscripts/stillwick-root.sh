@@ -22,7 +22,9 @@
 #
 # What it changes, and nothing else
 #   /etc/hosts                      only the lines between the two marker
-#                                   lines; every other byte stays
+#                                   lines; every other byte stays. Through
+#                                   a link only where every link and the
+#                                   file lie in folders only root can change
 #   /etc/hosts.backup.before_ota_block
 #                                   a copy of /etc/hosts, taken once
 #   /Library/Preferences/com.apple.SoftwareUpdate
@@ -71,7 +73,7 @@
 : "${say_block_failed:?}" "${say_unblock_failed:?}" "${say_lock_busy:?}" "${say_lock_failed:?}"
 : "${say_log_folder_untrusted:?}" "${say_record_damaged:?}" "${say_not_recorded:?}"
 : "${say_record_folder_untrusted:?}" "${say_guard_not_installed:?}" "${say_guard_not_removed:?}"
-: "${say_hold_not_removed:?}"
+: "${say_hold_not_removed:?}" "${say_hosts_untrusted:?}" "${say_hosts_locked:?}"
 
 # The verbs the window runs need three more: the user root acts for (0 for
 # root itself), the time of the hosts section, and whether to keep the guard.
@@ -330,36 +332,130 @@ hosts_text() { # FILE STATE [TIME]
     echo "$hosts_end"
 }
 
-# FILE as hosts_text makes it, by one rename. The new file is checked before
-# the rename, so that a write cut short (a full volume) never replaces the
-# file. Through a link, the file the link points at is replaced, so that the
-# link stays a link.
-hosts_replace() { # FILE STATE [TIME]
+# Where FOLDER really is, printed free of links, when it and every folder
+# above it belong to root and no one else may change them: no write for
+# group or others, and no access list entry that allows anything (ls -e
+# prints them on lines of their own below the folder's; macOS's own deny
+# entries, such as "group:everyone deny delete", take no right away from
+# root and give none to anyone). Tests that run the hosts functions on files of
+# their own, which no user but root could pass, replace this function.
+root_only_folder() { # FOLDER
+    root_only=$(cd -P "$1" 2>/dev/null && pwd -P) || return 1
+    root_only_at=$root_only
+    while :; do
+        [ -n "$(/usr/bin/find "$root_only_at" -prune -type d -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ] &&
+            [ "$(/bin/ls -lde "$root_only_at" 2>/dev/null |
+                /usr/bin/awk 'NR > 1 && $3 == "allow" { n++ } END { print NR ? n + 0 : "none" }')" = 0 ] ||
+            return 1
+        [ "$root_only_at" != / ] || break
+        root_only_at=${root_only_at%/*}
+        root_only_at=${root_only_at:-/}
+    done
+    echo "$root_only"
+}
+
+# The flags of FILE as macOS's ls -O prints them, - for none; nothing when
+# it cannot tell. Replaced by the same tests.
+file_flags() { # FILE
+    /bin/ls -ldOn "$1" 2>/dev/null | /usr/bin/awk 'NR == 1 { print $5 }'
+}
+
+# Gives NEW the owner, group and mode of FILE, in the numbers ls -n prints,
+# and nothing else of FILE's: a flag that locks FILE would lock the copy too.
+file_like() { # FILE NEW
+    file_like_is=$(LC_ALL=C /bin/ls -ldn "$1" | /usr/bin/awk 'NR == 1 {
+        mode = 0
+        for (i = 2; i <= 10; i++) {
+            c = substr($1, i, 1)
+            bit = 2 ^ (10 - i)
+            if (c == "r" || c == "w" || c == "x" || c == "s" || c == "t")
+                mode += bit
+            if (i == 4 && (c == "s" || c == "S"))
+                mode += 2048
+            if (i == 7 && (c == "s" || c == "S"))
+                mode += 1024
+            if (i == 10 && (c == "t" || c == "T"))
+                mode += 512
+        }
+        printf "%s:%s %o\n", $3, $4, mode
+    }') && [ -n "$file_like_is" ] &&
+        /usr/sbin/chown "${file_like_is% *}" "$2" && /bin/chmod "${file_like_is#* }" "$2"
+}
+
+# The hosts file root may change: where FILE leads, following links only
+# while each lies in a folder that only root can change, eight at most, to a
+# regular file in such a folder that no flag locks. Whatever a user can
+# change on the way could point root's writes at any file of root's, or swap
+# root's new file for a link while it is written. Sets hosts_real to that
+# file's path, free of links; on failure hosts_was to why: untrusted,
+# unreadable or locked.
+hosts_where() { # FILE
     hosts_real=$1
-    while [ -L "$hosts_real" ]; do
-        hosts_link=$(/usr/bin/readlink "$hosts_real") || return 1
+    hosts_hops=0
+    while :; do
+        hosts_folder=${hosts_real%/*}
+        hosts_folder=${hosts_folder:-/}
+        [ -d "$hosts_folder" ] || { hosts_was=unreadable; return 1; }
+        hosts_folder=$(root_only_folder "$hosts_folder") || { hosts_was=untrusted; return 1; }
+        hosts_real=${hosts_folder%/}/${hosts_real##*/}
+        [ -L "$hosts_real" ] || break
+        hosts_hops=$((hosts_hops + 1))
+        [ "$hosts_hops" -le 8 ] || { hosts_was=untrusted; return 1; }
+        hosts_link=$(/usr/bin/readlink "$hosts_real") || { hosts_was=unreadable; return 1; }
         case $hosts_link in
         /*) hosts_real=$hosts_link ;;
-        *) hosts_real=${hosts_real%/*}/$hosts_link ;;
+        *) hosts_real=${hosts_folder%/}/$hosts_link ;;
         esac
     done
-    /bin/rm -f "${hosts_real%/*}"/.stillwick-hosts.?????? # left by a killed run
-    hosts_new=$(/usr/bin/mktemp "${hosts_real%/*}/.stillwick-hosts.XXXXXX") || return 1
-    if /bin/cp -p "$hosts_real" "$hosts_new" && hosts_text "$@" >"$hosts_new" &&
-        [ "$(hosts_state "$hosts_new")" = "$2" ] && /bin/mv -f "$hosts_new" "$hosts_real"; then
+    [ -f "$hosts_real" ] || { hosts_was=unreadable; return 1; }
+    # A locked or append-only file cannot be replaced, and a copy that
+    # carried its flags could not be removed again.
+    hosts_flags=$(file_flags "$hosts_real")
+    case ,$hosts_flags, in
+    ,,) hosts_was=unreadable; return 1 ;;
+    *,uchg,* | *,schg,* | *,uappnd,* | *,sappnd,* | *,sunlnk,*) hosts_was=locked; return 1 ;;
+    esac
+}
+
+# FILE, a path hosts_where gave, as hosts_text makes it, by one rename. The
+# new file is checked before the rename, so that a write cut short (a full
+# volume) never replaces the file. Through a link, the file the link points
+# at is replaced, so that the link stays a link.
+hosts_replace() { # FILE STATE [TIME]
+    /bin/rm -f "${1%/*}"/.stillwick-hosts.?????? # left by a killed run
+    hosts_new=$(/usr/bin/mktemp "${1%/*}/.stillwick-hosts.XXXXXX") || return 1
+    if hosts_text "$@" >"$hosts_new" && [ "$(hosts_state "$hosts_new")" = "$2" ] &&
+        file_like "$1" "$hosts_new" && /bin/mv -f "$hosts_new" "$1"; then
         return 0
     fi
     /bin/rm -f "$hosts_new"
     return 1
 }
 
+# The copy of the hosts file as the first block found it, taken once. It is
+# made under a temporary name and renamed, so that a run killed while it
+# copies leaves no part of a copy for later runs to keep; its times are the
+# file's, its flags never.
+hosts_backup_once() {
+    /bin/rm -f "${hosts_backup%/*}"/.stillwick-backup.?????? # left by a killed run
+    [ ! -f "$hosts_backup" ] || return 0
+    hosts_where "$hosts_file" || [ "$hosts_was" = locked ] || return 0
+    hosts_copy=$(/usr/bin/mktemp "${hosts_backup%/*}/.stillwick-backup.XXXXXX") || return 0
+    if /bin/cat "$hosts_real" >"$hosts_copy" && file_like "$hosts_real" "$hosts_copy" &&
+        /usr/bin/touch -r "$hosts_real" "$hosts_copy" && /bin/mv -f "$hosts_copy" "$hosts_backup"; then
+        return 0
+    fi
+    /bin/rm -f "$hosts_copy"
+}
+
 # One current section in FILE, the other lines as they were. Sets hosts_was
 # to the state found (or unreadable) and hosts_changed to 1 when it wrote.
 hosts_add_section() { # FILE TIME
     hosts_changed=0
-    hosts_was=$(hosts_state "$1") || hosts_was=unreadable
+    hosts_where "$1" || return 0
+    hosts_was=$(hosts_state "$hosts_real") || hosts_was=unreadable
     case $hosts_was in
-    none | outdated) hosts_replace "$1" current "$2" && hosts_changed=1 ;;
+    none | outdated) hosts_replace "$hosts_real" current "$2" && hosts_changed=1 ;;
     esac
 }
 
@@ -367,21 +463,25 @@ hosts_add_section() { # FILE TIME
 # without an end line keeps the file as it is. Same variables.
 hosts_remove_sections() { # FILE
     hosts_changed=0
-    hosts_was=$(hosts_state "$1") || hosts_was=unreadable
+    hosts_where "$1" || return 0
+    hosts_was=$(hosts_state "$hosts_real") || hosts_was=unreadable
     case $hosts_was in
-    current | outdated) hosts_replace "$1" none && hosts_changed=1 ;;
+    current | outdated) hosts_replace "$hosts_real" none && hosts_changed=1 ;;
     esac
 }
 
 # Whether the hosts file ended as ACTION asked, one current section or none:
 # sets failure to the sentence for the user, or to nothing. A write that
 # failed (a locked file, a read-only volume) or a dangling start that kept
-# the file as it was must not read as done.
+# the file as it was must not read as done. A file root may not change, or
+# that a flag locks, is named as such, and read no further.
 hosts_outcome() { # block|unblock
     failure=''
-    case $1 in
-    block) [ "$(hosts_state "$hosts_file")" = current ] || failure=$say_block_failed ;;
-    unblock) [ "$(hosts_state "$hosts_file")" = none ] || failure=$say_unblock_failed ;;
+    case $hosts_was/$1 in
+    untrusted/*) failure=$say_hosts_untrusted ;;
+    locked/*) failure=$say_hosts_locked ;;
+    */block) [ "$(hosts_state "$hosts_real")" = current ] || failure=$say_block_failed ;;
+    */unblock) [ "$(hosts_state "$hosts_real")" = none ] || failure=$say_unblock_failed ;;
     esac
 }
 
@@ -408,6 +508,10 @@ log_change() ( # ACTOR EVENT
     log_time=${log_time%??}:${log_time#"${log_time%??}"}
     log_event=$(printf '%s' "$2" | /usr/bin/tr '\t\r\n' '   ')
     log_note=''
+    # What killed runs left of new logs is a day old at least: a run under
+    # way may be about to rename its own, and this line is not always
+    # written under the lock.
+    /usr/bin/find . ! -name . -prune -name ".$log_name.??????" -mtime +0 -exec /bin/rm -f {} + 2>/dev/null
     if { [ -e "$log_name" ] || [ -L "$log_name" ]; } && ! trusted_file "$log_name"; then
         log_aside=$(set_aside "$log_name") || exit 1
         log_note="untrusted log replaced, the file found moved to $log_dir/$log_aside/$log_name"
@@ -507,6 +611,7 @@ record_settings() { # NOT_BLOCKED
         tell "$say_not_recorded"
         return 0
     fi
+    record_leftovers_gone
     if { [ -e "$settings_record" ] || [ -L "$settings_record" ]; } && ! trusted_file "$settings_record"; then
         set_aside "$settings_record" >/dev/null || true
     fi
@@ -577,8 +682,17 @@ restore_settings() {
             unset_setting
         done
     fi
-    # The folder may hold the guard's files too: it goes only empty.
+    # The folder may hold the guard's files too: it goes only empty, but
+    # not for what a killed block left of a record.
+    record_leftovers_gone
     /bin/rmdir "$support_dir" 2>/dev/null || true
+}
+
+# Removes the new records that killed blocks left in our folder, through the
+# folder itself and only while only root can change it.
+record_leftovers_gone() {
+    (cd -P "$support_dir" 2>/dev/null && [ "$(pwd -P)" = "$support_dir" ] && root_folder . &&
+        /bin/rm -rf ./.settings.??????) || true
 }
 
 unset_setting() {
@@ -740,11 +854,15 @@ remove_hold() {
 
 block() {
     window_actor
-    # A copy of the hosts file as it was before the first block, taken once.
-    if [ ! -f "$hosts_backup" ]; then /bin/cp -p "$hosts_file" "$hosts_backup"; fi
+    hosts_backup_once
     # A file that cannot be read prints no state: it may hold a section, so
-    # the settings may be the block's already, and nothing is recorded.
-    if [ "$(hosts_state "$hosts_file")" = none ]; then record_settings yes; else record_settings no; fi
+    # the settings may be the block's already, and nothing is recorded. It
+    # is read only where root may read it, as where it is written.
+    if hosts_where "$hosts_file" && [ "$(hosts_state "$hosts_real")" = none ]; then
+        record_settings yes
+    else
+        record_settings no
+    fi
     hosts_add_section "$hosts_file" "${run_time:?}"
     /usr/bin/dscacheutil -flushcache
     /usr/bin/killall -HUP mDNSResponder 2>/dev/null || true
@@ -843,6 +961,8 @@ keep_blocked() {
     none/1) note "${log_drift}hosts section missing, restored" ;;
     outdated/1) note "${log_drift}hosts section out of date, restored" ;;
     dangling/*) note 'hosts section damaged (a start line has no end line), left as it is' ;;
+    untrusted/*) note 'hosts file could not be changed safely (it leads into a folder others can change, or through too many links), left as it is' ;;
+    locked/*) note 'hosts file could not be changed (a flag locks it), left as it is' ;;
     *) note 'hosts file could not be read or changed, left as it is' ;;
     esac
     if [ "$hosts_changed" = 1 ]; then

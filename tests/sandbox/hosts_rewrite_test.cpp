@@ -7,10 +7,12 @@
 
 #include "guard_support.h"
 #include "hosts_block.h"
+#include "root_sentences.h"
 #include "script_messages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <csignal>
@@ -178,7 +180,8 @@ private Q_SLOTS:
         const QString volume = QStringLiteral("/Volumes/small");
         const QString target = volume + QStringLiteral("/hosts");
         const CommandResult mounted = MacSandbox::sh(
-            QStringLiteral("mkdir -p %1 && mount -t tmpfs -o size=64k small %1").arg(volume));
+            QStringLiteral("mkdir -p %1 && mount -t tmpfs -o size=64k,mode=0755 small %1")
+                .arg(volume));
         QVERIFY2(mounted.returncode == 0, qPrintable(mounted.err));
         QVERIFY(MacSandbox::write(target, before));
         // The rest of the volume filled up, to the last block.
@@ -207,6 +210,119 @@ private Q_SLOTS:
         // The password prompt hands on the script's stderr as its reason.
         QVERIFY2(result.err.contains(BLOCK_FAILED), qPrintable(result.err));
         QCOMPARE(listed.out, QStringLiteral("filler\nhosts\n"));
+    }
+
+    // Block killed the moment the backup's name appears, round after round:
+    // the backup is then missing or whole, and the next whole run takes it
+    // whole, leaving nothing of the killed runs' copies behind.
+    void a_block_killed_while_it_takes_the_backup() {
+        const QByteArray mine = user_lines(16 * 1024 * 1024);
+        const QString script = saved(QStringLiteral("block.sh"), block_script());
+        const QString backup = HOSTS_BACKUP;
+        for (int round = 0; round < 4; ++round) {
+            QVERIFY(MacSandbox::write(HOSTS_FILE, mine));
+            QVERIFY(MacSandbox::sh(QStringLiteral("rm -f ") + backup).returncode == 0);
+            {
+                Run run(script);
+                QElapsedTimer since;
+                since.start();
+                while (!QFileInfo::exists(backup) && run.running() && since.elapsed() < 60000)
+                    ::usleep(100);
+                run.kill();
+            }
+            if (QFileInfo::exists(backup)) {
+                const qint64 size = size_of(backup);
+                QVERIFY2(
+                    MacSandbox::read(backup) == mine,
+                    qPrintable(
+                        QStringLiteral("a backup of %1 bytes of %2").arg(size).arg(mine.size())));
+            }
+        }
+        QVERIFY(MacSandbox::write(HOSTS_FILE, mine));
+        Run whole(script);
+        const CommandResult done = whole.finish();
+        QVERIFY2(done.returncode == 0, qPrintable(done.err));
+        QVERIFY(MacSandbox::read(backup) == mine);
+        const CommandResult listed = MacSandbox::sh(QStringLiteral("ls -A /etc"));
+        QVERIFY2(!listed.out.contains(QStringLiteral("stillwick")), qPrintable(listed.out));
+    }
+
+    // What killed runs left of the record of the settings and of a new log:
+    // later runs clear it, so that unblock can still remove our folder.
+    void what_killed_runs_left_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a new record")
+            << QStringLiteral("d='/Library/Application Support/Stillwick/.settings.Ab12Cd' && "
+                              "mkdir -p \"$d\" && defaults write \"$d/settings-before-block\" "
+                              "AutomaticCheckEnabled -bool true")
+            << QStringLiteral("/Library/Application Support/Stillwick");
+        QTest::newRow("a new log, a day ago")
+            << QStringLiteral("mkdir -p /Library/Logs/Stillwick && "
+                              "printf 'cut sh' >/Library/Logs/Stillwick/.Stillwick.log.Ab12Cd && "
+                              "touch -t 202001010000 /Library/Logs/Stillwick/.Stillwick.log.Ab12Cd")
+            << QStringLiteral("/Library/Logs/Stillwick/.Stillwick.log.Ab12Cd");
+    }
+    void what_killed_runs_left() {
+        QFETCH(QString, left);
+        QFETCH(QString, path);
+        const CommandResult planted = MacSandbox::sh(left);
+        QVERIFY2(planted.returncode == 0, qPrintable(planted.err));
+        const CommandResult blocked = block(false);
+        QVERIFY2(blocked.returncode == 0, qPrintable(blocked.err));
+        const CommandResult unblocked = unblock();
+        QVERIFY2(unblocked.returncode == 0, qPrintable(unblocked.err));
+        QVERIFY2(!MacSandbox::exists(path),
+                 qPrintable(MacSandbox::sh(QStringLiteral("ls -lAR '%1'").arg(path)).out));
+    }
+
+    // A hosts file with a flag as macOS's chflags sets it. One that locks
+    // the file is refused before anything is copied, with a sentence that
+    // says so; one that does not lets the run go on, and the new file does
+    // not carry it. Either way no copy is left beside the file, and the
+    // backup holds the file's bytes without its flags.
+    void a_hosts_file_with_flags_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("locks");
+        QTest::newRow("uchg") << QStringLiteral("uchg") << true;
+        QTest::newRow("schg") << QStringLiteral("schg") << true;
+        QTest::newRow("uappnd") << QStringLiteral("uappnd") << true;
+        QTest::newRow("uchg and hidden") << QStringLiteral("hidden,uchg") << true;
+        QTest::newRow("hidden") << QStringLiteral("hidden") << false;
+    }
+    void a_hosts_file_with_flags() {
+        QFETCH(QString, flag);
+        QFETCH(bool, locks);
+        const QString flags_of = QStringLiteral("ls -ldO %1 | awk '{ print $5 }'");
+        for (const QByteArray &before : {MINE, MINE + expected_section(TIME_TEXT)}) {
+            QVERIFY(MacSandbox::reset());
+            QVERIFY(MacSandbox::write(HOSTS_FILE, before));
+            QVERIFY(MacSandbox::sh(QStringLiteral("chflags %1 /etc/hosts").arg(flag)).returncode ==
+                    0);
+            const bool blocking = before == MINE;
+            ProcessRunner runner(MacSandbox::osascript());
+            const QDateTime when =
+                QDateTime::fromString(TIME_TEXT, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const CommandResult result = blocking ? do_block(
+                                                        runner, [when] { return when; }, 501)
+                                                  : do_unblock(runner, 501);
+            const QByteArray left = MacSandbox::read(HOSTS_FILE);
+            if (locks) {
+                QCOMPARE(result.returncode, 1);
+                QVERIFY2(result.err.contains(hosts_locked_sentence()), qPrintable(result.err));
+                QVERIFY(left == before);
+            } else {
+                QVERIFY2(result.returncode == 0, qPrintable(result.err));
+                QVERIFY(left == (blocking ? MINE + expected_section(TIME_TEXT) : MINE));
+                QCOMPARE(MacSandbox::sh(flags_of.arg(HOSTS_FILE)).out, QStringLiteral("-\n"));
+            }
+            if (blocking) {
+                QVERIFY(MacSandbox::read(HOSTS_BACKUP) == before);
+                QCOMPARE(MacSandbox::sh(flags_of.arg(HOSTS_BACKUP)).out, QStringLiteral("-\n"));
+            }
+            const CommandResult listed = MacSandbox::sh(QStringLiteral("ls -A /etc"));
+            QVERIFY2(!listed.out.contains(QStringLiteral("stillwick")), qPrintable(listed.out));
+        }
     }
 
     // Block on an out-of-date section of a hosts file of megabytes.

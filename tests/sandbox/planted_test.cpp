@@ -4,7 +4,10 @@
 // be, and block and unblock must still work as usual.
 
 #include "guard_support.h"
+#include "hosts_block.h"
+#include "log_reader.h"
 #include "mac_sandbox.h"
+#include "root_sentences.h"
 #include "system_paths.h"
 
 #include <QCoreApplication>
@@ -197,6 +200,113 @@ private Q_SLOTS:
         QCOMPARE(owner_and_mode(LOG_DIR), QStringLiteral("0:0 755"));
         QCOMPARE(owner_and_mode(LOG_FILE), QStringLiteral("0:0 644"));
         QVERIFY(log_events().last().endsWith(QStringLiteral(" unblock: done")));
+    }
+
+    // /etc/hosts as a link, as people keep it with their dotfiles. Root
+    // follows a link only while it lies in a folder that only root can
+    // change, and writes only into such a folder: anything else stays as it
+    // is, byte for byte, and block, unblock and the guard say why. `file` is
+    // where the text lies; `kept` must hold its bytes afterwards too.
+    void hosts_links_data() {
+        QTest::addColumn<bool>("needs_user");
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("refused");
+
+        const QString dotfiles = QStringLiteral("mkdir -p $U/dotfiles && ");
+        const QString link = QStringLiteral(" && ln -sfn $U/dotfiles/hosts /etc/hosts");
+        QTest::newRow("into a folder of a user's")
+            << true
+            << dotfiles + QStringLiteral("cp /etc/hosts $U/dotfiles/hosts && give -R $U/dotfiles") +
+                   link
+            << QStringLiteral("/Users/tester/dotfiles/hosts") << true;
+        QTest::newRow("into a folder of a user's, the name there pointed at a root-only file")
+            << true
+            << QStringLiteral("secret && ") + dotfiles +
+                   QStringLiteral("ln -s /var/root/secret $U/dotfiles/hosts && "
+                                  "give -R $U/dotfiles") +
+                   link
+            << QStringLiteral("/var/root/secret") << true;
+        QTest::newRow("into a folder others may write")
+            << false
+            << QStringLiteral("mkdir -p /Users/Shared/dot && chmod 0777 /Users/Shared/dot && "
+                              "cp /etc/hosts /Users/Shared/dot/hosts && "
+                              "ln -sfn /Users/Shared/dot/hosts /etc/hosts")
+            << QStringLiteral("/Users/Shared/dot/hosts") << true;
+        QTest::newRow("into a root folder below one that its group may write")
+            << false
+            << QStringLiteral("mkdir -p /opt/dot/etc && chmod 0775 /opt/dot && "
+                              "cp /etc/hosts /opt/dot/etc/hosts && "
+                              "ln -sfn /opt/dot/etc/hosts /etc/hosts")
+            << QStringLiteral("/opt/dot/etc/hosts") << true;
+        QTest::newRow("into a root folder with an access list for user 501")
+            << true
+            << QStringLiteral("mkdir -p /opt/dot && cp /etc/hosts /opt/dot/hosts && "
+                              "acl_for_501 /opt/dot && ln -sfn /opt/dot/hosts /etc/hosts")
+            << QStringLiteral("/opt/dot/hosts") << true;
+        QTest::newRow("through ten links in root's own folder")
+            << false
+            << QStringLiteral("mv /etc/hosts /etc/hosts.0 && for i in 1 2 3 4 5 6 7 8 9; do "
+                              "ln -s hosts.$((i - 1)) /etc/hosts.$i; done && "
+                              "ln -s hosts.9 /etc/hosts")
+            << QStringLiteral("/etc/hosts.0") << true;
+        // The Mac's own layout: root's links through root's folders.
+        QTest::newRow("through root's own folders")
+            << false
+            << QStringLiteral("mkdir -p /private/etc && mv /etc/hosts /private/etc/hosts && "
+                              "ln -s ../private/etc/hosts /etc/hosts")
+            << QStringLiteral("/private/etc/hosts") << false;
+    }
+    void hosts_links() {
+        QFETCH(bool, needs_user);
+        QFETCH(QString, plant);
+        QFETCH(QString, file);
+        QFETCH(bool, refused);
+        if (needs_user && !MacSandbox::real_root())
+            QSKIP("this case needs files or an access list of user 501, and a sandbox made "
+                  "without root maps no user but its caller (run make test as root to cover it)");
+        const CommandResult planted = sh(plant);
+        QVERIFY2(planted.returncode == 0, qPrintable(planted.err));
+        const QByteArray before = MacSandbox::read(file);
+        const QString points_at = sh(QStringLiteral("readlink /etc/hosts")).out;
+        const QString near = QStringLiteral("ls -lAR /etc $(dirname '%1')").arg(file);
+        const QString listed = sh(near).out;
+
+        const CommandResult blocked = block(false);
+        const CommandResult guarded = MacSandbox::sh(
+            QStringLiteral("f=/tmp/guard.sh; cat >$f <<'GUARD'\n") + build_keep_blocked_script() +
+            QStringLiteral("GUARD\n/bin/sh $f keep-blocked"));
+        QStringList guard_events;
+        for (const QString &event : log_events()) {
+            if (event.startsWith(LOG_GUARD_ACTOR + QStringLiteral(" hosts ")))
+                guard_events << event.section(u' ', 1);
+        }
+        if (!refused) {
+            QVERIFY2(blocked.returncode == 0, qPrintable(blocked.err));
+            QCOMPARE(read_hosts_section(file).section, HostsSection::Current);
+            QCOMPARE(sh(QStringLiteral("readlink /etc/hosts")).out, points_at);
+            const CommandResult unblocked = unblock();
+            QVERIFY2(unblocked.returncode == 0, qPrintable(unblocked.err));
+            QVERIFY(MacSandbox::read(file) == before);
+            return;
+        }
+        const QString why = hosts_untrusted_sentence();
+        QCOMPARE(blocked.returncode, 1);
+        QVERIFY2(blocked.err.contains(why), qPrintable(blocked.err));
+        QVERIFY(log_events().contains(QStringLiteral("window:tester block: failed: ") + why));
+        QVERIFY2(guarded.returncode == 0, qPrintable(guarded.err));
+        QVERIFY2(guard_events.size() == 1 &&
+                     guard_events[0].startsWith(QStringLiteral("hosts file could not")) &&
+                     is_guard_problem(guard_events[0]),
+                 qPrintable(guard_events.join(u'\n')));
+        const CommandResult unblocked = unblock();
+        QCOMPARE(unblocked.returncode, 1);
+        QVERIFY2(unblocked.err.contains(why), qPrintable(unblocked.err));
+        QVERIFY(MacSandbox::read(file) == before);
+        QCOMPARE(sh(QStringLiteral("readlink /etc/hosts")).out, points_at);
+        // Nothing new beside the file, nor in /etc but the backup, which
+        // is not taken through such a link either.
+        QCOMPARE(sh(near).out, listed);
     }
 };
 

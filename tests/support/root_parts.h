@@ -11,12 +11,23 @@
 
 namespace stillwick::testing {
 
+// The Mac's answers on folders and flags, the hosts functions' one seam: a
+// test's own files under /tmp lie in folders that no trust check passes (nor
+// could a developer who is not root own any of root's), so here every folder
+// counts as root's alone, where it really is, and no file holds a flag. The
+// simulated Mac's suites run the real checks.
+inline const QString TRUSTING_SEAM =
+    QStringLiteral("root_only_folder() { (cd -P \"$1\" 2>/dev/null && pwd -P); }\n"
+                   "file_flags() { echo -; }\n");
+
 // The library with `hosts` in place of the hosts path, then `calls`.
 inline QString root_part(const QString &hosts, const QString &calls) {
     QString library = build_root_library();
     library.replace(QStringLiteral("\nhosts_file='") + HOSTS_FILE + u'\'',
                     QStringLiteral("\nhosts_file='") + hosts + u'\'');
-    return library + QStringLiteral("log_change() { :; }\n") + calls + u'\n';
+    // macOS keeps chown in /usr/sbin, this system in /usr/bin or /bin.
+    library.replace(QStringLiteral("/usr/sbin/chown "), QStringLiteral("chown "));
+    return library + QStringLiteral("log_change() { :; }\n") + TRUSTING_SEAM + calls + u'\n';
 }
 
 // What block does to the hosts file, and how it ends on it alone.
