@@ -857,8 +857,10 @@ block() {
     hosts_backup_once
     # A file that cannot be read prints no state: it may hold a section, so
     # the settings may be the block's already, and nothing is recorded. It
-    # is read only where root may read it, as where it is written.
-    if hosts_where "$hosts_file" && [ "$(hosts_state "$hosts_real")" = none ]; then
+    # is read only where root may read it, as where it is written; a flag
+    # that locks it keeps it from being written, not from being read.
+    if { hosts_where "$hosts_file" || [ "$hosts_was" = locked ]; } &&
+        [ "$(hosts_state "$hosts_real")" = none ]; then
         record_settings yes
     else
         record_settings no

@@ -141,7 +141,7 @@ private Q_SLOTS:
         const CommandResult planted = MacSandbox::sh(
             QStringLiteral("mkdir -p '%1' && chmod 0777 '%1' && "
                            "setpriv --reuid=501 --regid=20 --clear-groups sh -c "
-                           "'sleep 600 & ln -s \"$! $(LC_ALL=C TZ=UTC0 ps -o lstart= -p $!)\" "
+                           "'sleep 600 </dev/null >/dev/null 2>&1 & ln -s \"$! $(LC_ALL=C TZ=UTC0 ps -o lstart= -p $!)\" "
                            "\"$1/999\" && echo ok' sh '%1'")
                 .arg(RUN_LOCK_DIR));
         QCOMPARE(planted.out.trimmed(), QStringLiteral("ok"));
