@@ -182,6 +182,14 @@ bind_ro "$source_dir" "$source_dir"
 mkdir -p "$root$build_dir"
 mount --bind "$build_dir" "$root$build_dir"
 
+# The defaults stand-in is compiled (defaults/), since the scripts start it
+# dozens of times a run; the build's own takes the place of bin/defaults,
+# which outside the simulated Mac only says so.
+defaults_tool=$build_dir/macsim/stillwick-mac-defaults
+[ -x "$defaults_tool" ] || fail "the defaults stand-in is not built: $defaults_tool is missing"
+[ -f "$root$here/bin/defaults" ] || fail "$here/bin/defaults is not inside $source_dir"
+mount --bind "$defaults_tool" "$root$here/bin/defaults"
+
 /bin/sh "$here/seed-mac.sh" "$root" || fail "cannot lay out the Mac in $root"
 
 # Display mode (STILLWICK_MAC_DISPLAY=1), for a window on the machine's own

@@ -16,7 +16,7 @@ fi
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dejavu-core"
 # The sanitizer build and the fuzz targets use clang with its sanitizer and
 # libFuzzer runtimes; the simulated Mac of macsim/ needs unshare
-# (util-linux) and python3 for its stand-in defaults and osascript.
+# (util-linux) and python3 for its stand-in osascript and sudo.
 packages="$packages clang libclang-rt-dev util-linux python3"
 # yamllint checks the macOS workflow file, which no machine here can run.
 packages="$packages yamllint"
