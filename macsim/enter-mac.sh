@@ -25,6 +25,11 @@
 # 1; CTest reports the test as skipped on that line.
 set -eu
 
+# chroot, and on some systems mount, live in the sbin folders, which an
+# ordinary user's PATH often leaves out.
+PATH=$PATH:/usr/sbin:/sbin
+export PATH
+
 SKIP_MARK="mac sandbox: skipped:"
 
 fail() {
