@@ -4,12 +4,12 @@
 // Major Upgrades and by Unblock, while the keep-blocked guard leaves it be.
 
 #include "hold_majors.h"
-#include "root_sentences.h"
 #include "hosts_block.h"
 #include "mac_sandbox.h"
 #include "plist_reader.h"
 #include "presentation.h"
 #include "probes.h"
+#include "root_sentences.h"
 #include "scripts.h"
 #include "system_paths.h"
 
@@ -228,12 +228,19 @@ private Q_SLOTS:
     }
 
 private:
+    // The guard's file is the whole root file, release-majors included; its
+    // own verb is the one that must not name the profile.
     static bool build_keep_blocked_script_mentions_profiles() {
         const CommandResult printed =
             cli({QStringLiteral("script"), QStringLiteral("keep-blocked")});
-        return printed.out.contains(QStringLiteral("profiles remove")) ||
-               printed.out.contains(HOLD_MAJORS_IDENTIFIER) ||
-               printed.out.contains(QStringLiteral("Managed Preferences"));
+        const qsizetype from = printed.out.indexOf(QStringLiteral("\nkeep_blocked() {\n"));
+        const qsizetype to = printed.out.indexOf(QStringLiteral("\n}\n"), from);
+        if (from < 0 || to < 0)
+            return true;
+        const QString verb = printed.out.mid(from, to - from);
+        return verb.contains(QStringLiteral("profiles")) || verb.contains(QStringLiteral("hold")) ||
+               verb.contains(HOLD_MAJORS_IDENTIFIER) ||
+               verb.contains(QStringLiteral("Managed Preferences"));
     }
 };
 
