@@ -238,7 +238,10 @@ private:
         if (from < 0 || to < 0)
             return true;
         const QString verb = printed.out.mid(from, to - from);
-        return verb.contains(QStringLiteral("profiles")) || verb.contains(QStringLiteral("hold")) ||
+        // It asks profiles whether the Mac is managed, and nothing more.
+        return verb.contains(QStringLiteral("profiles remove")) ||
+               verb.contains(QStringLiteral("remove_hold")) ||
+               verb.contains(QStringLiteral("hold_installed")) ||
                verb.contains(HOLD_MAJORS_IDENTIFIER) ||
                verb.contains(QStringLiteral("Managed Preferences"));
     }
