@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -309,8 +310,17 @@ private Q_SLOTS:
             as = setpriv + QStringLiteral(" --reuid=65534 --regid=65534 --clear-groups");
         }
         QFile::setPermissions(dir_.path(), QFile::Permissions(0x7755));
-        const QString path = place(QStringLiteral("hosts-locked"), before, false);
+        // The file, and the folder it is in, as a read-only volume keeps
+        // them: neither written nor replaced by a rename, whoever runs this.
+        const QString folder = dir_.filePath(QStringLiteral("locked"));
+        const QFile::Permissions open = QFile::Permissions(0x7755);
+        const QFile::Permissions closed = QFile::Permissions(0x5555);
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, open);
+        const QString path = place(QStringLiteral("locked/hosts"), before, false);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(folder, closed);
+        const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder, open); });
 
         const CommandResult block = run(block_hosts_part(path, TIME), path, as);
         QCOMPARE(read_all(path), before);
