@@ -121,7 +121,9 @@ run_lock() {
     # write there before could have planted one that holds the lock.
     run_lock_dir=$(cd -P "${lock_dir%/*}" 2>/dev/null && pwd -P)/${lock_dir##*/} &&
         trusted_folder "$run_lock_dir" || return 2
-    /usr/bin/find "$run_lock_dir" -mindepth 1 -maxdepth 1 ! -user 0 -exec /bin/rm -rf {} + || return 2
+    # Entries of runs beside this one come and go meanwhile, which find may
+    # report; an entry it could not remove only makes this run wait.
+    /usr/bin/find "$run_lock_dir" -mindepth 1 -maxdepth 1 ! -user 0 -exec /bin/rm -rf {} + 2>/dev/null || :
     run_lock_waited=0
     run_lock_failed=0
     while :; do
@@ -166,7 +168,10 @@ root_folder() { # FOLDER
 # then root:wheel, 0755, with no access list. It fails, changing nothing,
 # where a link or anything but a folder stands at the name.
 trusted_folder() { # FOLDER
-    if [ -L "$1" ] || { [ ! -d "$1" ] && ! /bin/mkdir -m 0755 "$1" 2>/dev/null; }; then return 1; fi
+    # A run beside this one may make the folder first: that is no failure.
+    if [ -L "$1" ] || { [ ! -d "$1" ] && ! /bin/mkdir -m 0755 "$1" 2>/dev/null && [ ! -d "$1" ]; }; then
+        return 1
+    fi
     # Through the folder itself, not its name: a folder swapped in after the
     # test above is either elsewhere (and pwd says so) or is the one that
     # gets root's owner and mode.
