@@ -132,12 +132,11 @@ for d in /usr/bin /usr/sbin /bin /sbin; do
     mount -t tmpfs -o mode=0755 mac-tools "$root$d"
     find "$d/" -mindepth 1 -maxdepth 1 -printf "/.host$d/%f\0" | xargs -0 -r ln -s -t "$root$d"
 done
-# A stand-in finds its helpers beside itself, through its own path; it is
-# started by that path, not through a link whose folder holds none of them.
+# Links, not scripts that start the stand-in: a run calls these hundreds of
+# times, and a shell started only to start another costs a process each. A
+# stand-in with helpers finds them through the link's target (readlink -f).
 while read -r tool mac_path; do
-    rm -f "$root$mac_path"
-    printf '#!/bin/sh\nexec %s "$@"\n' "'$here/bin/$tool'" >"$root$mac_path"
-    chmod 0755 "$root$mac_path"
+    ln -sfn "$here/bin/$tool" "$root$mac_path"
 done <<'TOOLS'
 chflags /usr/bin/chflags
 chmod /bin/chmod
