@@ -26,6 +26,11 @@ export SIGN_IDENTITY INSTALLER_IDENTITY NOTARY_PROFILE DESTDIR
 WERROR ?=
 WERROR_FLAG = -DSTILLWICK_WERROR=$(if $(filter-out 0,$(WERROR)),ON,OFF)
 
+# Tests run one more at a time than there are cores: the simulated-Mac
+# suites spend part of their time waiting (on a killed run, a step's time
+# limit, a lock), and the extra one keeps the cores busy meanwhile.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
+
 # CTEST_EXCLUDE: tests to leave out, a CTest regular expression on names.
 ifeq ($(UNAME),Darwin)
 QT_PREFIX = $(shell brew --prefix qt 2>/dev/null)
@@ -47,6 +52,9 @@ endif
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
 SANITIZE_CXX ?= $(shell command -v clang++ 2>/dev/null || echo c++)
 SANITIZE_FLAGS = -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# Line tables are all a sanitizer's report needs for its file:line stack
+# traces; full debug information would cost a sixth of the build.
+SANITIZE_DEBUG_FLAGS ?= -g1
 ifeq ($(UNAME),Darwin)
 SANITIZE_ENV = UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
@@ -61,8 +69,14 @@ all: build
 deps:
 	@./scripts/install-deps.sh
 
+# Each library and program is compiled as a few large files instead of many
+# small ones, so that the Qt headers they share are read once per batch:
+# about a quarter off every build. A build configured by hand (an IDE's)
+# keeps one object per file.
+UNITY_FLAG = -DCMAKE_UNITY_BUILD=ON
+
 configure: deps
-	cmake -S . -B "$(BUILD_DIR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA) $(WERROR_FLAG)
+	cmake -S . -B "$(BUILD_DIR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA) $(WERROR_FLAG) $(UNITY_FLAG)
 
 build: configure
 	cmake --build "$(BUILD_DIR)" -j $(JOBS)
@@ -94,15 +108,16 @@ endif
 endif
 
 test: build
-	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
+	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(TEST_JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
 	$(MAKE) test-sanitized
 
 test-sanitized: deps
-	cmake -S . -B "$(SANITIZE_DIR)" -DCMAKE_BUILD_TYPE=Debug $(CMAKE_EXTRA) \
+	cmake -S . -B "$(SANITIZE_DIR)" -DCMAKE_BUILD_TYPE=Debug $(CMAKE_EXTRA) $(UNITY_FLAG) \
 		-DCMAKE_CXX_COMPILER="$(SANITIZE_CXX)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_CXX_FLAGS_DEBUG="$(SANITIZE_DEBUG_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSTILLWICK_WERROR=ON
 	cmake --build "$(SANITIZE_DIR)" -j $(JOBS)
-	cd "$(SANITIZE_DIR)" && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
+	cd "$(SANITIZE_DIR)" && $(SANITIZE_ENV) ctest --output-on-failure -j $(TEST_JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
 
 dist: $(DIST_PREREQ)
 ifeq ($(UNAME),Darwin)
