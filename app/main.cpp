@@ -1,11 +1,11 @@
+#include "main_window.h"
 #include "probes.h"
 #include "scripts.h"
-#include "stillwick_app.h"
 #include "system_probes.h"
+#include "window_controller.h"
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QWidget>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,7 +26,6 @@ int main(int, char *argv[]) {
     char *qt_argv[] = {argv[0], nullptr};
     QApplication application(qt_argc, qt_argv);
 
-    QWidget root;
     stillwick::AppSetup setup;
     const auto runner = std::make_shared<stillwick::ProcessRunner>();
     setup.runner = runner;
@@ -35,8 +34,9 @@ int main(int, char *argv[]) {
     setup.uid = stillwick::current_user_id();
     setup.os_version = stillwick::platform_product_version();
     setup.downloads_dir = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    stillwick::StillwickApp app(&root, std::move(setup));
-    root.show();
+    stillwick::MainWindow window;
+    auto *controller = new stillwick::WindowController(&window, std::move(setup));
+    window.show();
     const int status = application.exec();
 
     // A worker may still wait on a command (a ping without answer, the
@@ -44,6 +44,7 @@ int main(int, char *argv[]) {
     // takes the prompt with it rather than leave it asking for a window
     // that is gone.
     runner->terminate_running();
+    delete controller;
     std::fflush(stdout);
     ::_exit(status);
 }

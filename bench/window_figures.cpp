@@ -1,10 +1,10 @@
 #include "command_runner.h"
 #include "figures.h"
-#include "outline_button.h"
+#include "main_window.h"
 #include "probes.h"
 #include "scripts.h"
-#include "stillwick_app.h"
 #include "system_probes.h"
+#include "window_controller.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -147,9 +147,15 @@ int window_child(int argc, char **argv) {
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication application(qt_argc, qt_argv);
-    QWidget root;
-    FirstFrame frame(&root);
-    std::unique_ptr<StillwickApp> app;
+    std::unique_ptr<QWidget> root;
+    MainWindow *window = nullptr;
+    if (full) {
+        root = std::make_unique<MainWindow>();
+        window = static_cast<MainWindow *>(root.get());
+    } else {
+        root = std::make_unique<QWidget>();
+    }
+    FirstFrame frame(root.get());
     if (full) {
         AppSetup setup;
         if (filled)
@@ -161,24 +167,24 @@ int window_child(int argc, char **argv) {
         setup.os_version = QStringLiteral("14.5");
         setup.hosts_path = hosts;
         setup.backup_path = hosts + QStringLiteral(".backup");
-        app = std::make_unique<StillwickApp>(&root, std::move(setup));
+        new WindowController(window, std::move(setup));
     } else {
-        root.setFixedSize(860, 600);
+        root->setFixedSize(860, 600);
         if (label)
-            new QLabel(QStringLiteral("System Information"), &root);
+            new QLabel(QStringLiteral("System Information"), root.get());
     }
-    root.show();
+    root->show();
     run_until([&] { return frame.painted(); });
     double frame_us = std::chrono::duration<double, std::micro>(frame.at() - start).count();
     if (filled) {
-        run_until([&] { return !app->btn_refresh->disabled(); });
+        run_until([&] { return !window->busy(); });
         // The filled rows reach the screen with the next frame.
-        root.repaint();
+        root->repaint();
         frame_us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
     // The app's memory counts once its first refresh has filled the window.
-    if (app)
-        run_until([&] { return !app->btn_refresh->disabled(); });
+    if (window)
+        run_until([&] { return !window->busy(); });
     std::printf("first_frame_us=%lld peak_rss_kib=%lld\n", static_cast<long long>(frame_us),
                 peak_rss_kib());
     return 0;

@@ -2,9 +2,9 @@
 
 #include "command_runner.h"
 #include "hosts_block.h"
-#include "outline_button.h"
-#include "stillwick_app.h"
+#include "main_window.h"
 #include "system_probes.h"
+#include "window_controller.h"
 
 #include <QDateTime>
 
@@ -23,17 +23,18 @@ DemoSession::DemoSession(DemoSetup setup)
     // The version the simulated Mac reports, not this machine's.
     app_setup.os_version = runner_->run(QStringLiteral("sw_vers -productVersion")).out.trimmed();
     app_setup.dialogs = setup_.dialogs;
-    root_ = std::make_unique<QWidget>();
-    app_ = std::make_unique<StillwickApp>(root_.get(), std::move(app_setup));
+    window_ = std::make_unique<MainWindow>();
+    new WindowController(window_.get(), std::move(app_setup));
 }
 
-DemoSession::~DemoSession() {
-    app_.reset();
-    root_.reset();
+DemoSession::~DemoSession() = default;
+
+QWidget *DemoSession::window() const {
+    return window_.get();
 }
 
 bool DemoSession::first_refresh_done() const {
-    return !app_->btn_refresh->disabled();
+    return !window_->busy();
 }
 
 QString DemoSession::changes() {

@@ -8,8 +8,8 @@
 #include <memory>
 
 namespace stillwick {
+class MainWindow;
 class ProcessRunner;
-class StillwickApp;
 } // namespace stillwick
 
 namespace stillwick::demo {
@@ -36,8 +36,8 @@ public:
     DemoSession(const DemoSession &) = delete;
     DemoSession &operator=(const DemoSession &) = delete;
 
-    QWidget *window() const { return root_.get(); }
-    StillwickApp &app() const { return *app_; }
+    // Its widgets carry the window's object names ("btn_block" and so on).
+    QWidget *window() const;
 
     // True once the first refresh has filled the window: until then its
     // buttons are disabled.
@@ -53,8 +53,8 @@ private:
     DemoSetup setup_;
     std::shared_ptr<ProcessRunner> runner_;
     MacState seeded_;
-    std::unique_ptr<QWidget> root_;
-    std::unique_ptr<StillwickApp> app_;
+    // Owns its controller.
+    std::unique_ptr<MainWindow> window_;
 };
 
 // The stand-in osascript asks through `prompt_program` from now on. Its

@@ -166,6 +166,19 @@ std::optional<QString> text_value(const QJsonObject &item, const QString &key) {
     return trimmed_text(value.toString());
 }
 
+const QString DISK_COMMAND = QStringLiteral("df -h /");
+
+// The three sizes from the last line of `df -h /`; none when it has too few
+// fields.
+void read_disk_line(const QString &out, MacInfo &info) {
+    const QStringList fields = split_blank_fields(last_line(out).toString());
+    if (fields.size() >= 4) {
+        info.disk_total = fields[1];
+        info.disk_used = fields[2];
+        info.disk_avail = fields[3];
+    }
+}
+
 } // namespace
 
 QString platform_product_version() {
@@ -249,7 +262,7 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     const QString cpu_cmd = QStringLiteral("sysctl -n machdep.cpu.brand_string") + QUIET;
     const QString memsize_cmd = QStringLiteral("sysctl -n hw.memsize") + QUIET;
     const QString report_cmd = HARDWARE_REPORT_COMMAND + QUIET;
-    const QString disk_cmd = QStringLiteral("df -h /") + QUIET;
+    const QString disk_cmd = DISK_COMMAND + QUIET;
     const CommandResults ran = run_together(
         runner, {build_cmd, product_cmd, model_cmd, cpu_cmd, memsize_cmd, report_cmd, disk_cmd});
 
@@ -275,14 +288,17 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     info.has_t2 = report.has_t2;
     info.apple_silicon = info.cpu.contains(QStringLiteral("Apple"));
 
-    const QStringList fields = split_blank_fields(last_line(ran[disk_cmd].out).toString());
-    if (fields.size() >= 4) {
-        info.disk_total = fields[1];
-        info.disk_used = fields[2];
-        info.disk_avail = fields[3];
-    }
-
+    read_disk_line(ran[disk_cmd].out, info);
     info.uuid = report.uuid.value_or(UNKNOWN);
+    return info;
+}
+
+MacInfo reread_mac_info(CommandRunner &runner, const MacInfo &known) {
+    MacInfo info = known;
+    info.disk_total.reset();
+    info.disk_used.reset();
+    info.disk_avail.reset();
+    read_disk_line(runner.run(DISK_COMMAND + QUIET).out, info);
     return info;
 }
 

@@ -55,6 +55,11 @@ HardwareReport read_hardware_report(const QString &json);
 MacInfo get_mac_info(CommandRunner &runner,
                      const QString &os_product_version = platform_product_version());
 
+// The system facts again, for a Mac whose facts were read once already: what
+// the hardware and the running system are does not change while a program
+// runs, so only the disk is read anew (one command).
+MacInfo reread_mac_info(CommandRunner &runner, const MacInfo &known);
+
 // The six read-only checks of the block.
 DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_path = HOSTS_FILE,
                                   const QString &backup_path = HOSTS_BACKUP);

@@ -2,7 +2,7 @@
 
 #include "theme.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <array>
 
@@ -34,13 +34,15 @@ QPainterPath outline_button_path(int w, int h, int r) {
     return path;
 }
 
-OutlineButton::OutlineButton(QWidget *parent, const QString &text, const QString &color,
-                             std::function<void()> command, int width, int height, int radius,
-                             std::optional<QFont> font_obj)
-    : QWidget(parent), color(color), command(std::move(command)), text(text), w(width), h(height),
-      r(radius), font_obj(std::move(font_obj)) {
+OutlineButton::OutlineButton(QWidget *parent, const QString &text, const QString &color, int width,
+                             int height, int radius, std::optional<QFont> font_obj)
+    : QAbstractButton(parent), color(color), w(width), h(height), r(radius),
+      font_obj(std::move(font_obj)) {
+    setText(text);
     setFixedSize(w, h);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab only, never a click: a Mac button takes the focus from the
+    // keyboard, and only while keyboard navigation is on.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_Hover, false);
     setCursor(Qt::PointingHandCursor);
@@ -49,17 +51,19 @@ OutlineButton::OutlineButton(QWidget *parent, const QString &text, const QString
     _draw_normal();
 }
 
-void OutlineButton::set_disabled(bool disabled) {
-    _disabled = disabled;
-    if (disabled) {
-        unsetCursor();
-        _draw_disabled();
-    } else {
-        // Normal even when the pointer rests on the button: hover comes back
-        // only with the next enter.
-        setCursor(Qt::PointingHandCursor);
-        _draw_normal();
+void OutlineButton::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::EnabledChange) {
+        if (!isEnabled()) {
+            unsetCursor();
+            _draw_disabled();
+        } else {
+            // Normal even when the pointer rests on the button: hover comes
+            // back only with the next enter.
+            setCursor(Qt::PointingHandCursor);
+            _draw_normal();
+        }
     }
+    QAbstractButton::changeEvent(event);
 }
 
 void OutlineButton::_draw_normal() {
@@ -75,13 +79,6 @@ void OutlineButton::_draw_hover() {
 void OutlineButton::_draw_disabled() {
     look_ = Look::Disabled;
     _draw_btn(QStringLiteral("#555"), BG_CARD, QStringLiteral("#555"));
-}
-
-void OutlineButton::set_caption(const QString &caption) {
-    if (caption == text)
-        return;
-    text = caption;
-    update();
 }
 
 void OutlineButton::_draw_btn(const QString &outline, const QString &fill,
@@ -100,33 +97,53 @@ void OutlineButton::paintEvent(QPaintEvent *) {
     painter.setBrush(stillwick::color(fill_));
     painter.drawPath(outline_button_path(w, h, r));
 
+    if (hasFocus()) {
+        // The keyboard's place: a light ring just inside the outline, which
+        // shows on every accent, filled or not, and keeps the button's size.
+        painter.setPen(QPen(stillwick::color(FOCUS_RING), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(outline_button_path(w - 8, h - 8, r - 3).translated(4, 4));
+    }
+
     painter.setPen(stillwick::color(text_fill_));
     painter.setFont(font_obj ? *font_obj : QWidget::font());
     // Centred on the floor-divided midpoint, as the caption's anchor.
     const QPointF centre(w / 2, h / 2);
     painter.drawText(QRectF(centre.x() - w, centre.y() - h, 2.0 * w, 2.0 * h), Qt::AlignCenter,
-                     text);
+                     text());
 }
 
-void OutlineButton::enterEvent(QEnterEvent *) {
-    if (!_disabled)
+void OutlineButton::enterEvent(QEnterEvent *event) {
+    if (isEnabled())
         _draw_hover();
+    QAbstractButton::enterEvent(event);
 }
 
-void OutlineButton::leaveEvent(QEvent *) {
-    if (!_disabled)
+void OutlineButton::leaveEvent(QEvent *event) {
+    if (isEnabled())
         _draw_normal();
+    QAbstractButton::leaveEvent(event);
 }
 
-void OutlineButton::mousePressEvent(QMouseEvent *event) {
-    // A double click arrives here as a second press as well.
-    if (event->button() == Qt::LeftButton)
-        activate();
+void OutlineButton::keyPressEvent(QKeyEvent *event) {
+    // Space comes from the base class; Return and Enter press the focused
+    // button too, as the Mac's keyboard navigation does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
-void OutlineButton::activate() {
-    if (!_disabled && command)
-        command();
+void OutlineButton::focusInEvent(QFocusEvent *event) {
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void OutlineButton::focusOutEvent(QFocusEvent *event) {
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 } // namespace stillwick

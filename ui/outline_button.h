@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QPainterPath>
 #include <QString>
-#include <QWidget>
-#include <functional>
 #include <optional>
 
 namespace stillwick {
@@ -16,29 +15,22 @@ QPainterPath outline_button_path(int w, int h, int r);
 
 // The window's only kind of button: a self-drawn rounded outline that fills
 // with its accent while the pointer is over it and turns grey while disabled.
-// It acts on the press of the primary button and never takes keyboard focus.
-class OutlineButton : public QWidget {
+// As a Mac button does, it acts when the primary button is released over it
+// (a press dragged off does nothing), and on Space or Return once it has the
+// focus, which Tab gives it where the Mac's keyboard navigation is on.
+class OutlineButton : public QAbstractButton {
     Q_OBJECT
 
 public:
     enum class Look { Normal, Hover, Disabled };
 
     explicit OutlineButton(QWidget *parent, const QString &text = QString(),
-                           const QString &color = QStringLiteral("#4cd964"),
-                           std::function<void()> command = {}, int width = 200, int height = 44,
-                           int radius = 10, std::optional<QFont> font_obj = std::nullopt);
-
-    void set_disabled(bool disabled);
-    // For the one button whose action turns into its opposite.
-    void set_caption(const QString &caption);
-
-    // What a press of the primary button does: runs the command unless the
-    // button is disabled. Assistive technologies press through this too.
-    void activate();
+                           const QString &color = QStringLiteral("#4cd964"), int width = 200,
+                           int height = 44, int radius = 10,
+                           std::optional<QFont> font_obj = std::nullopt);
 
     Look look() const { return look_; }
-    bool disabled() const { return _disabled; }
-    QString caption() const { return text; }
+    QString caption() const { return text(); }
     // The colours of the current drawing: outline, fill, caption.
     QString outline_color() const { return outline_; }
     QString fill_color() const { return fill_; }
@@ -48,7 +40,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void _draw_normal();
@@ -57,13 +52,10 @@ private:
     void _draw_btn(const QString &outline, const QString &fill, const QString &text_fill);
 
     const QString color;
-    const std::function<void()> command;
-    QString text;
     const int w;
     const int h;
     const int r;
     const std::optional<QFont> font_obj;
-    bool _disabled = false;
 
     Look look_ = Look::Normal;
     QString outline_;

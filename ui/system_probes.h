@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stillwick_app.h"
+#include "app_setup.h"
 
 namespace stillwick {
 

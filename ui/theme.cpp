@@ -16,4 +16,12 @@ QFont theme_font(const QString &family, int points, bool bold) {
     return font;
 }
 
+Fonts theme_fonts() {
+    return {theme_font(FONT_SANS, 16, true), theme_font(FONT_SANS, 11),
+            theme_font(FONT_SANS, 13, true), theme_font(FONT_SANS, 11),
+            theme_font(FONT_MONO, 11, true), theme_font(FONT_SANS, 13, true),
+            theme_font(FONT_SANS, 12, true), theme_font(FONT_SANS, 10),
+            theme_font(FONT_SANS, 10, true), theme_font(FONT_EMOJI, 12)};
+}
+
 } // namespace stillwick

@@ -20,6 +20,8 @@ inline const QString BLUE = QStringLiteral("#5b7fff");
 inline const QString ORANGE = QStringLiteral("#ff9500");
 inline const QString YELLOW = QStringLiteral("#ffd60a");
 inline const QString PURPLE = QStringLiteral("#7c5cff");
+// Around the button that has the keyboard's focus.
+inline const QString FOCUS_RING = QStringLiteral("#b3ffffff");
 
 // Badge backgrounds: one per verdict; the partial one also stands behind the
 // yellow badges shown while the window checks or loads.
@@ -43,5 +45,22 @@ inline QColor color(const QString &text) {
 // A font of the theme. The style hint picks a face of the same kind where the
 // Mac family is missing; the emoji family falls back to a colour emoji face.
 QFont theme_font(const QString &family, int points, bool bold = false);
+
+// The window's fonts. They name the Mac's families rather than the system
+// font on purpose: the layout is measured in them, pixel for pixel.
+struct Fonts {
+    QFont title;
+    QFont subtitle;
+    QFont section;
+    QFont label;
+    QFont value;
+    QFont button;
+    QFont status;
+    QFont footer;
+    QFont badge;
+    QFont emoji;
+};
+
+Fonts theme_fonts();
 
 } // namespace stillwick

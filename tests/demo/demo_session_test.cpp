@@ -8,8 +8,8 @@
 #include "hosts_block.h"
 #include "mac_sandbox.h"
 #include "outline_button.h"
-#include "stillwick_app.h"
 #include "system_paths.h"
+#include "window_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +43,9 @@ struct Demo {
         session = std::make_unique<DemoSession>(setup);
         session->window()->show();
     }
-    QString badge() const { return session->app().status_badge->text(); }
+    QString badge() const {
+        return testing::WindowView(session->window()).label("status_badge")->text();
+    }
     void press(OutlineButton *button) const {
         const QPoint inside = button->rect().center();
         QTest::mousePress(button, Qt::LeftButton, {}, inside);
@@ -82,7 +84,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
         QVERIFY(demo.session->first_refresh_done());
 
-        demo.press(demo.session->app().btn_block);
+        demo.press(testing::WindowView(demo.session->window()).button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), BLOCKED, SLOW);
         QCOMPARE(demo.dialogs->shown.size(), 2);
         QCOMPARE(demo.dialogs->shown[1].title, QStringLiteral("Success"));
@@ -188,7 +190,7 @@ private Q_SLOTS:
         Demo demo("cancel");
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
 
-        demo.press(demo.session->app().btn_block);
+        demo.press(testing::WindowView(demo.session->window()).button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(demo.dialogs->shown.size(), 2, SLOW);
         const auto &box = demo.dialogs->shown[1];
         QCOMPARE(box.kind, QStringLiteral("error"));
@@ -214,7 +216,7 @@ private Q_SLOTS:
     void closing_at_an_open_prompt_takes_the_prompt_along() {
         Demo demo("");
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
-        demo.press(demo.session->app().btn_block);
+        demo.press(testing::WindowView(demo.session->window()).button("btn_block"));
         QTRY_VERIFY_WITH_TIMEOUT(prompt_running(), SLOW);
 
         QVERIFY(demo.session->window()->close());
@@ -231,9 +233,9 @@ private Q_SLOTS:
     void block_then_unblock_is_told_as_it_is() {
         Demo demo("ok");
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
-        demo.press(demo.session->app().btn_block);
+        demo.press(testing::WindowView(demo.session->window()).button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), BLOCKED, SLOW);
-        demo.press(demo.session->app().btn_unblock);
+        demo.press(testing::WindowView(demo.session->window()).button("btn_unblock"));
         QTRY_COMPARE_WITH_TIMEOUT(demo.dialogs->shown.size(), 4, SLOW);
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
 

@@ -4,13 +4,15 @@
 // that device management owns is left alone.
 
 #include "answering_dialogs.h"
-#include "hold_majors_texts.h"
 #include "mac_sandbox.h"
+#include "main_window.h"
 #include "outline_button.h"
 #include "plist_reader.h"
-#include "stillwick_app.h"
 #include "system_paths.h"
 #include "system_probes.h"
+#include "window_controller.h"
+#include "window_texts.h"
+#include "window_view.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,14 +34,14 @@ const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
 const QString NOT_BLOCKED_STATUS =
     QStringLiteral("OTA Updates are NOT blocked \u2014 Mac can update");
 
-struct Window {
+struct Window : stillwick::testing::WindowView {
     std::shared_ptr<ProcessRunner> runner =
         std::make_shared<ProcessRunner>(MacSandbox::osascript());
     std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
-    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
-    std::unique_ptr<StillwickApp> app;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
 
     Window() {
+        window_ = window.get();
         AppSetup setup;
         setup.runner = runner;
         setup.probes = system_probes();
@@ -48,15 +50,11 @@ struct Window {
         setup.os_version = QStringLiteral("14.5");
         setup.dialogs = dialogs;
         setup.downloads_dir = DOWNLOADS;
-        app = std::make_unique<StillwickApp>(root.get(), setup);
-        root->show();
+        new WindowController(window.get(), setup);
+        window->show();
     }
-    ~Window() {
-        app.reset();
-        root.reset();
-    }
-    QString badge() const { return app->status_badge->text(); }
-    bool idle() const { return !app->btn_majors->disabled(); }
+    QString badge() const { return label("status_badge")->text(); }
+    bool idle() const { return button("btn_majors")->isEnabled(); }
 };
 
 void press(OutlineButton *button) {
@@ -94,11 +92,11 @@ private Q_SLOTS:
         Window w;
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
-        QCOMPARE(w.app->btn_majors->caption(), QStringLiteral("Hold Major Upgrades"));
-        QVERIFY(!w.app->majors_held_shown());
+        QCOMPARE(w.button("btn_majors")->caption(), QStringLiteral("Hold Major Upgrades"));
+        QVERIFY(!w.shown("majors_held_row"));
 
-        press(w.app->btn_majors);
-        QTRY_COMPARE_WITH_TIMEOUT(w.app->bottom_label->text(),
+        press(w.button("btn_majors"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.label("bottom_label")->text(),
                                   QStringLiteral("In System Settings \u203a Privacy & Security "
                                                  "\u203a Profiles, double-click the Stillwick "
                                                  "profile, then Install"),
@@ -162,13 +160,13 @@ private Q_SLOTS:
         const auto before = MacSandbox::snapshot();
 
         w.dialogs->answer_yes = answer;
-        press(w.app->btn_majors);
+        press(w.button("btn_majors"));
         QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 1, SLOW);
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
         QCOMPARE(w.dialogs->shown[0].kind, box);
         if (box == QStringLiteral("information"))
             QCOMPARE(w.dialogs->shown[0].text, HOLD_MAJORS_MANAGED_TEXT);
-        QCOMPARE(w.app->bottom_label->text(), NOT_BLOCKED_STATUS);
+        QCOMPARE(w.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
         QVERIFY(!MacSandbox::exists(PROFILE_FILE));
         QVERIFY(!MacSandbox::exists(OPEN_CALLS));
         const auto after = MacSandbox::snapshot();
@@ -180,11 +178,11 @@ private Q_SLOTS:
         Window w;
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), QStringLiteral("  MAJORS HELD  "), SLOW);
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
-        QVERIFY(w.app->majors_held_shown());
-        QCOMPARE(w.app->majors_held_value->text(), QStringLiteral("Held back (90 days)"));
-        QCOMPARE(w.app->btn_majors->caption(), QStringLiteral("Release Major Upgrades"));
+        QVERIFY(w.shown("majors_held_row"));
+        QCOMPARE(w.value(MAJORS_HELD_ROW)->text(), QStringLiteral("Held back (90 days)"));
+        QCOMPARE(w.button("btn_majors")->caption(), QStringLiteral("Release Major Upgrades"));
 
-        press(w.app->btn_majors);
+        press(w.button("btn_majors"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
         QCOMPARE(w.dialogs->shown.size(), 2);
@@ -192,8 +190,8 @@ private Q_SLOTS:
         QCOMPARE(w.dialogs->shown[0].text, RELEASE_MAJORS_QUESTION_TEXT);
         QCOMPARE(w.dialogs->shown[1].kind, QStringLiteral("information"));
         QCOMPARE(w.dialogs->shown[1].text, RELEASE_MAJORS_SUCCESS_TEXT);
-        QVERIFY(!w.app->majors_held_shown());
-        QCOMPARE(w.app->btn_majors->caption(), QStringLiteral("Hold Major Upgrades"));
+        QVERIFY(!w.shown("majors_held_row"));
+        QCOMPARE(w.button("btn_majors")->caption(), QStringLiteral("Hold Major Upgrades"));
         QVERIFY(!MacSandbox::exists(MANAGED_APP_ACCESS_PLIST));
         QVERIFY(QString::fromUtf8(MacSandbox::read(LOG_FILE))
                     .endsWith(QStringLiteral(" window:tester hold-majors: removed\n")));
@@ -205,12 +203,12 @@ private Q_SLOTS:
         Window w;
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), QStringLiteral("  MAJORS HELD  "), SLOW);
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
-        press(w.app->btn_unblock);
+        press(w.button("btn_unblock"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
         QCOMPARE(w.dialogs->shown.size(), 2);
         QCOMPARE(w.dialogs->shown[1].title, QStringLiteral("Success"));
-        QVERIFY(!w.app->majors_held_shown());
+        QVERIFY(!w.shown("majors_held_row"));
         QVERIFY(!MacSandbox::exists(MANAGED_APP_ACCESS_PLIST));
     }
 };

@@ -4,12 +4,15 @@
 
 #include "answering_dialogs.h"
 #include "hosts_block.h"
+#include "keep_blocked_row.h"
 #include "mac_sandbox.h"
+#include "main_window.h"
 #include "outline_button.h"
 #include "script_messages.h"
-#include "stillwick_app.h"
 #include "system_paths.h"
 #include "system_probes.h"
+#include "window_controller.h"
+#include "window_view.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,14 +35,14 @@ constexpr int SLOW = 60000;
 const QString BLOCKED = QStringLiteral("  OTA BLOCKED  ");
 const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
 
-struct Window {
+struct Window : stillwick::testing::WindowView {
     std::shared_ptr<ProcessRunner> runner =
         std::make_shared<ProcessRunner>(MacSandbox::osascript());
     std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
-    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
-    std::unique_ptr<StillwickApp> app;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
 
     explicit Window(Clock clock = [] { return QDateTime(QDate(2025, 3, 3), QTime(9, 7, 5)); }) {
+        window_ = window.get();
         AppSetup setup;
         setup.runner = runner;
         setup.probes = system_probes();
@@ -47,14 +50,10 @@ struct Window {
         setup.uid = 501;
         setup.os_version = QStringLiteral("14.5");
         setup.dialogs = dialogs;
-        app = std::make_unique<StillwickApp>(root.get(), setup);
-        root->show();
+        new WindowController(window.get(), setup);
+        window->show();
     }
-    ~Window() {
-        app.reset();
-        root.reset();
-    }
-    QString badge() const { return app->status_badge->text(); }
+    QString badge() const { return label("status_badge")->text(); }
 };
 
 void press(OutlineButton *button) {
@@ -96,38 +95,30 @@ private Q_SLOTS:
     void block_then_unblock_from_the_window() {
         Window w;
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
-                 QStringLiteral("Not Blocked"));
+        QCOMPARE(w.value(QStringLiteral("HOSTS"))->text(), QStringLiteral("Not Blocked"));
 
-        press(w.app->btn_block);
+        press(w.button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
         QCOMPARE(w.dialogs->shown.size(), 2);
         QCOMPARE(w.dialogs->shown[0].kind, QStringLiteral("question"));
         QCOMPARE(w.dialogs->shown[1].kind, QStringLiteral("information"));
         QCOMPARE(w.dialogs->shown[1].title, QStringLiteral("Success"));
         QVERIFY(hosts_contains_block());
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
-                 QStringLiteral("Blocked (32 domains)"));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
-                 QStringLiteral("Disabled"));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->text(),
-                 QStringLiteral("Off"));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("MESU SERVER"))->text(),
-                 QStringLiteral("Blocked"));
-        QCOMPARE(w.app->info_rows.value(QStringLiteral("CHIP"))->text(),
-                 QStringLiteral("T2 Security Chip"));
-        QCOMPARE(w.app->info_rows.value(QStringLiteral("DISK"))->text(),
+        QCOMPARE(w.value(QStringLiteral("HOSTS"))->text(), QStringLiteral("Blocked (32 domains)"));
+        QCOMPARE(w.value(QStringLiteral("DAEMONS"))->text(), QStringLiteral("Disabled"));
+        QCOMPARE(w.value(QStringLiteral("AUTO UPDATE"))->text(), QStringLiteral("Off"));
+        QCOMPARE(w.value(QStringLiteral("MESU SERVER"))->text(), QStringLiteral("Blocked"));
+        QCOMPARE(w.value(QStringLiteral("CHIP"))->text(), QStringLiteral("T2 Security Chip"));
+        QCOMPARE(w.value(QStringLiteral("DISK"))->text(),
                  QStringLiteral("15Gi / 466Gi (266Gi free)"));
 
-        press(w.app->btn_unblock);
+        press(w.button("btn_unblock"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
         QCOMPARE(w.dialogs->shown.size(), 4);
         QCOMPARE(w.dialogs->shown[3].title, QStringLiteral("Success"));
         QVERIFY(!hosts_contains_block());
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
-                 QStringLiteral("Running"));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->text(),
-                 QStringLiteral("On"));
+        QCOMPARE(w.value(QStringLiteral("DAEMONS"))->text(), QStringLiteral("Running"));
+        QCOMPARE(w.value(QStringLiteral("AUTO UPDATE"))->text(), QStringLiteral("On"));
     }
 
     // The append fails, the rest of the block runs: the Error box carries the
@@ -138,25 +129,23 @@ private Q_SLOTS:
         const QByteArray hosts = MacSandbox::read(HOSTS_FILE);
         QVERIFY(MacSandbox::make_read_only(HOSTS_FILE));
 
-        press(w.app->btn_block);
+        press(w.button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 2, SLOW);
         const auto box = w.dialogs->shown[1];
         QCOMPARE(box.kind, QStringLiteral("error"));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n")), qPrintable(box.text));
         QVERIFY2(box.text.contains(stillwick::testing::BLOCK_FAILED), qPrintable(box.text));
-        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.button("btn_block")->isEnabled(), SLOW);
         QVERIFY(MacSandbox::make_writable(HOSTS_FILE));
 
         QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
         QCOMPARE(w.badge(), NOT_BLOCKED);
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
-                 QStringLiteral("Not Blocked"));
+        QCOMPARE(w.value(QStringLiteral("HOSTS"))->text(), QStringLiteral("Not Blocked"));
         for (const QString &target : DAEMONS)
             QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
         QCOMPARE(switches(), QStringLiteral("0 0 0 0 0"));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
-                 QStringLiteral("Disabled"));
+        QCOMPARE(w.value(QStringLiteral("DAEMONS"))->text(), QStringLiteral("Disabled"));
     }
 
     void a_block_after_a_stray_end_line_blocks() {
@@ -165,13 +154,12 @@ private Q_SLOTS:
         Window w;
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
 
-        press(w.app->btn_block);
+        press(w.button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
         QCOMPARE(w.dialogs->shown.size(), 2);
         QCOMPARE(w.dialogs->shown[1].title, QStringLiteral("Success"));
         QVERIFY(MacSandbox::read(HOSTS_FILE).startsWith(hosts));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
-                 QStringLiteral("Blocked (32 domains)"));
+        QCOMPARE(w.value(QStringLiteral("HOSTS"))->text(), QStringLiteral("Blocked (32 domains)"));
     }
 
     // An edit left a start line without its end: the unblock leaves the file
@@ -180,31 +168,30 @@ private Q_SLOTS:
         const QString before = switches();
         Window w;
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
-        press(w.app->btn_block);
+        press(w.button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
         QByteArray hosts = MacSandbox::read(HOSTS_FILE);
         hosts.replace(MARKER_END.toUtf8() + "\n", "10.0.0.2 nas.local\n");
         QVERIFY(MacSandbox::write(HOSTS_FILE, hosts));
 
-        press(w.app->btn_unblock);
+        press(w.button("btn_unblock"));
         QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 4, SLOW);
         const auto box = w.dialogs->shown[3];
         QCOMPARE(box.kind, QStringLiteral("error"));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QVERIFY2(box.text.startsWith(QStringLiteral("Failed:\n\n")), qPrintable(box.text));
         QVERIFY2(box.text.contains(stillwick::testing::UNBLOCK_FAILED), qPrintable(box.text));
-        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_unblock->disabled(), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.button("btn_unblock")->isEnabled(), SLOW);
 
         QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
         for (const QString &target : DAEMONS)
             QVERIFY2(MacSandbox::loaded(target), qPrintable(target));
         // The settings come back as the block found them, section or not.
         QCOMPARE(switches(), before);
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
-                 QStringLiteral("Running"));
+        QCOMPARE(w.value(QStringLiteral("DAEMONS"))->text(), QStringLiteral("Running"));
         // A start line without an end line is no section that blocks, and
         // the row says the file needs mending by hand.
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
+        QCOMPARE(w.value(QStringLiteral("HOSTS"))->text(),
                  QStringLiteral("Damaged (fix /etc/hosts)"));
     }
 
@@ -215,18 +202,18 @@ private Q_SLOTS:
     void the_guard_keeps_the_block() {
         Window w([] { return QDateTime::currentDateTime(); });
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
-        QVERIFY(!w.app->keep_blocked_shown());
+        QVERIFY(!w.shown("keep_blocked_row"));
         const QByteArray seeded_hosts = MacSandbox::read(HOSTS_FILE);
 
         w.dialogs->tick = true;
-        press(w.app->btn_block);
+        press(w.button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.button("btn_block")->isEnabled(), SLOW);
         QCOMPARE(w.dialogs->shown[1].title, QStringLiteral("Success"));
         QVERIFY(MacSandbox::exists(KEEP_BLOCKED_SCRIPT));
         QVERIFY(MacSandbox::exists(KEEP_BLOCKED_PLIST));
         QVERIFY(MacSandbox::loaded(QStringLiteral("system/") + KEEP_BLOCKED_LABEL));
-        QVERIFY(w.app->keep_blocked_shown());
+        QVERIFY(w.shown("keep_blocked_row"));
 
         // What a point update does: the check back on, the section gone.
         QCOMPARE(MacSandbox::sh(QStringLiteral("defaults write "
@@ -235,25 +222,22 @@ private Q_SLOTS:
                      .returncode,
                  0);
         QVERIFY(MacSandbox::write(HOSTS_FILE, seeded_hosts));
-        press(w.app->btn_refresh);
+        press(w.button("btn_refresh"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->text(),
-                 QStringLiteral("On"));
+        QCOMPARE(w.value(QStringLiteral("AUTO UPDATE"))->text(), QStringLiteral("On"));
 
         const CommandResult run = MacSandbox::run_job(KEEP_BLOCKED_LABEL);
         QVERIFY2(run.returncode == 0, qPrintable(run.err));
-        press(w.app->btn_refresh);
+        press(w.button("btn_refresh"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->text(),
-                 QStringLiteral("Off"));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
-                 QStringLiteral("Blocked (32 domains)"));
-        QVERIFY(w.app->keep_blocked_shown());
-        const QString row = w.app->keep_blocked_value->text();
+        QTRY_VERIFY_WITH_TIMEOUT(w.button("btn_block")->isEnabled(), SLOW);
+        QCOMPARE(w.value(QStringLiteral("AUTO UPDATE"))->text(), QStringLiteral("Off"));
+        QCOMPARE(w.value(QStringLiteral("HOSTS"))->text(), QStringLiteral("Blocked (32 domains)"));
+        QVERIFY(w.shown("keep_blocked_row"));
+        const QString row = w.value(KEEP_BLOCKED_ROW)->text();
         QVERIFY2(row.startsWith(QStringLiteral("On \u00b7 put back AutomaticCheckEnabled today ")),
                  qPrintable(row));
-        QCOMPARE(w.app->keep_blocked_value->palette().color(QPalette::WindowText).name(),
+        QCOMPARE(w.value(KEEP_BLOCKED_ROW)->palette().color(QPalette::WindowText).name(),
                  QStringLiteral("#ffd60a"));
 
         // The CLI reads the same log.
@@ -267,12 +251,12 @@ private Q_SLOTS:
                  QStringLiteral("AutomaticCheckEnabled"));
 
         // Unblock takes the guard away, and the row with it.
-        press(w.app->btn_unblock);
+        press(w.button("btn_unblock"));
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.button("btn_block")->isEnabled(), SLOW);
         QVERIFY(!MacSandbox::exists(KEEP_BLOCKED_PLIST));
         QVERIFY(!MacSandbox::exists(KEEP_BLOCKED_SCRIPT));
-        QVERIFY(!w.app->keep_blocked_shown());
+        QVERIFY(!w.shown("keep_blocked_row"));
     }
 
     void the_window_and_the_cli_agree_data() {
@@ -285,13 +269,13 @@ private Q_SLOTS:
         Window w;
         QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
         if (blocked) {
-            press(w.app->btn_block);
+            press(w.button("btn_block"));
             QTRY_COMPARE_WITH_TIMEOUT(w.badge(), BLOCKED, SLOW);
         }
         const QJsonObject status = cli_json(QStringLiteral("status"));
         QCOMPARE(status.value(QStringLiteral("verdict")).toString(),
                  blocked ? QStringLiteral("blocked") : QStringLiteral("not blocked"));
-        const QString hosts_row = w.app->ota_rows.value(QStringLiteral("HOSTS"))->text();
+        const QString hosts_row = w.value(QStringLiteral("HOSTS"))->text();
         QCOMPARE(hosts_row,
                  blocked
                      ? QStringLiteral("Blocked (%1 domains)")
@@ -299,7 +283,7 @@ private Q_SLOTS:
                      : QStringLiteral("Not Blocked"));
 
         const qsizetype before = w.dialogs->shown.size();
-        press(w.app->btn_diagnose);
+        press(w.button("btn_diagnose"));
         QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), before + 1, SLOW);
         const auto &box = w.dialogs->shown.last();
         QCOMPARE(box.title, QStringLiteral("Diagnostics"));
@@ -316,7 +300,7 @@ private Q_SLOTS:
         const auto before = MacSandbox::snapshot();
 
         qputenv("STANDIN_PASSWORD_PROMPT", "cancel");
-        press(w.app->btn_block);
+        press(w.button("btn_block"));
         QTRY_COMPARE_WITH_TIMEOUT(w.dialogs->shown.size(), 2, SLOW);
         const auto &box = w.dialogs->shown[1];
         QCOMPARE(box.kind, QStringLiteral("error"));
@@ -325,7 +309,7 @@ private Q_SLOTS:
         QVERIFY2(box.text.contains(QStringLiteral("execution error: User canceled. (-128)\n")),
                  qPrintable(box.text));
         // The follow-up refresh runs and enables the buttons again.
-        QTRY_VERIFY_WITH_TIMEOUT(!w.app->btn_block->disabled(), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(w.button("btn_block")->isEnabled(), SLOW);
         QCOMPARE(w.badge(), NOT_BLOCKED);
 
         const auto after = MacSandbox::snapshot();
@@ -341,7 +325,7 @@ private Q_SLOTS:
             dialogs = w.dialogs;
             QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
             qputenv("STANDIN_PASSWORD_PROMPT", "wait");
-            press(w.app->btn_block);
+            press(w.button("btn_block"));
             QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(QStringLiteral("/var/run/prompt-open")),
                                      SLOW);
             // The window closes while the block waits at the prompt.
@@ -370,7 +354,7 @@ private Q_SLOTS:
             runner = w.runner;
             QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
             qputenv("STANDIN_PASSWORD_PROMPT", "wait");
-            press(w.app->btn_block);
+            press(w.button("btn_block"));
             QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(QStringLiteral("/var/run/prompt-open")),
                                      SLOW);
         }

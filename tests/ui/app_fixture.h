@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app_setup.h"
 #include "gated_runner.h"
-#include "stillwick_app.h"
+#include "main_window.h"
+#include "window_controller.h"
+#include "window_view.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <chrono>
@@ -96,7 +100,8 @@ inline const QString DIAGNOSTICS_CMD = QStringLiteral("probe diagnostics");
 
 inline Probes prepared_probes(std::shared_ptr<PreparedSystem> system) {
     Probes probes;
-    probes.mac_info = [system](CommandRunner &runner, const QString &) {
+    probes.mac_info = [system](CommandRunner &runner, const QString &,
+                               const std::optional<MacInfo> &) {
         {
             std::lock_guard lock(system->mutex);
             system->mac_info_started.push_back(std::chrono::steady_clock::now());
@@ -169,18 +174,22 @@ inline OtaStatus ota_status(bool hosts_blocked, bool mesu_reachable, int domains
     return ota;
 }
 
-// One window with its controller, a gated runner and answering dialogs.
-struct AppFixture {
+// One window with its controller, a gated runner and answering dialogs;
+// its widgets are reached by name (button("btn_block"), value("MODEL")).
+struct AppFixture : WindowView {
     std::shared_ptr<GatedRunner> runner = std::make_shared<GatedRunner>();
+    // Null: the toolkit's real message boxes.
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<PreparedSystem> system = std::make_shared<PreparedSystem>();
-    std::unique_ptr<QWidget> root;
-    std::unique_ptr<StillwickApp> app;
+    std::unique_ptr<MainWindow> window;
+    // Owned by the window; gone with it.
+    QPointer<WindowController> controller;
     // Where Hold Major Upgrades saves its profile; none unless a test says.
     QString downloads_dir;
 
     void start() {
-        root = std::make_unique<QWidget>();
+        window = std::make_unique<MainWindow>();
+        window_ = window.get();
         AppSetup setup;
         setup.runner = runner;
         setup.probes = prepared_probes(system);
@@ -191,14 +200,15 @@ struct AppFixture {
         setup.backup_path = QStringLiteral("/nonexistent/hosts.backup");
         setup.dialogs = dialogs;
         setup.downloads_dir = downloads_dir;
-        app = std::make_unique<StillwickApp>(root.get(), std::move(setup));
-        root->show();
+        controller = new WindowController(window.get(), std::move(setup));
+        window->show();
     }
 
+    // The controller joins its workers: a held command is let go first.
     ~AppFixture() {
-        app.reset();
-        root.reset();
         runner->open_gates();
+        delete controller.data();
+        window.reset();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 #include "hosts_block.h"
 #include "mac_fixtures.h"
+#include "majors_held.h"
 #include "outline_button.h"
 #include "root_sentences.h"
 #include "scripts.h"
@@ -8,10 +9,12 @@
 #include "system_probes.h"
 #include "theme.h"
 #include "ui_test_main.h"
+#include "window_controller.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace stillwick;
@@ -45,15 +48,15 @@ struct Picture {
     bool operator==(const Picture &) const = default;
 };
 
-Picture picture(const StillwickApp &app) {
-    return {app.status_badge->text(),
-            fg(app.status_badge),
-            bg(app.status_badge),
-            app.bottom_icon->text(),
-            app.bottom_label->text(),
-            fg(app.bottom_label),
-            {app.btn_refresh->look(), app.btn_block->look(), app.btn_unblock->look(),
-             app.btn_diagnose->look()}};
+Picture picture(const WindowView &app) {
+    return {app.label("status_badge")->text(),
+            fg(app.label("status_badge")),
+            bg(app.label("status_badge")),
+            app.label("bottom_icon")->text(),
+            app.label("bottom_label")->text(),
+            fg(app.label("bottom_label")),
+            {app.button("btn_refresh")->look(), app.button("btn_block")->look(),
+             app.button("btn_unblock")->look(), app.button("btn_diagnose")->look()}};
 }
 
 // Found by QCOMPARE, so a mismatch shows both pictures.
@@ -95,7 +98,7 @@ class TestAppActions : public QObject {
         fixture.system->set_info(intel_t2_mac());
         fixture.system->set_ota(ota);
         fixture.start();
-        QTRY_COMPARE(fixture.app->btn_block->look(), Look::Normal);
+        QTRY_COMPARE(fixture.button("btn_block")->look(), Look::Normal);
     }
 
 private Q_SLOTS:
@@ -105,7 +108,7 @@ private Q_SLOTS:
         fixture.system->set_ota(ota_status(false, true, 0));
         fixture.runner->close_gate(MAC_INFO_CMD);
         fixture.start();
-        StillwickApp &app = *fixture.app;
+        const WindowView &app = fixture;
         QCOMPARE(picture(app),
                  (Picture{QStringLiteral("  CHECKING  "), YELLOW, QStringLiteral("#3a3520"),
                           QStringLiteral("\u23f3"), QStringLiteral("Checking OTA status\u2026"),
@@ -117,8 +120,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(picture(app).badge, QStringLiteral("  CHECKING  "));
         QCOMPARE(picture(app).looks, ALL_DISABLED);
-        for (OutlineButton *button :
-             {app.btn_refresh, app.btn_block, app.btn_unblock, app.btn_diagnose})
+        for (OutlineButton *button : {app.button("btn_refresh"), app.button("btn_block"),
+                                      app.button("btn_unblock"), app.button("btn_diagnose")})
             press(button);
         QVERIFY(fixture.dialogs->shown.isEmpty());
 
@@ -130,16 +133,15 @@ private Q_SLOTS:
         // Every row shows what the records map to.
         const WindowLook look = window_look(intel_t2_mac(), ota_status(false, true, 0));
         for (const RowLook &row : look.info_rows) {
-            QCOMPARE(app.info_rows.value(row.name)->text(), row.value.text);
-            QCOMPARE(fg(app.info_rows.value(row.name)), row.value.color);
+            QCOMPARE(app.value(row.name)->text(), row.value.text);
+            QCOMPARE(fg(app.value(row.name)), row.value.color);
         }
         for (const RowLook &row : look.ota_rows) {
-            QCOMPARE(app.ota_rows.value(row.name)->text(), row.value.text);
-            QCOMPARE(fg(app.ota_rows.value(row.name)), row.value.color);
+            QCOMPARE(app.value(row.name)->text(), row.value.text);
+            QCOMPARE(fg(app.value(row.name)), row.value.color);
         }
-        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(),
-                 QStringLiteral("Not Blocked"));
-        QCOMPARE(fg(app.info_rows.value(QStringLiteral("CHIP"))), GREEN);
+        QCOMPARE(app.value(QStringLiteral("HOSTS"))->text(), QStringLiteral("Not Blocked"));
+        QCOMPARE(fg(app.value(QStringLiteral("CHIP"))), GREEN);
     }
 
     void recorded_macs_reach_the_window_data() {
@@ -173,7 +175,7 @@ private Q_SLOTS:
 
         auto runner = std::make_shared<FakeRunner>();
         prepare_machine(*runner, machine);
-        QWidget root;
+        MainWindow window;
         AppSetup setup;
         setup.runner = runner;
         setup.probes = system_probes();
@@ -182,34 +184,118 @@ private Q_SLOTS:
         setup.hosts_path = hosts_path;
         setup.backup_path = dir.filePath(QStringLiteral("hosts.backup"));
         setup.dialogs = std::make_shared<FakeDialogs>();
-        StillwickApp app(&root, std::move(setup));
-        QTRY_COMPARE(app.btn_block->look(), Look::Normal);
-        QCOMPARE(app.info_rows.value(QStringLiteral("CHIP"))->text(), chip);
-        QCOMPARE(fg(app.info_rows.value(QStringLiteral("CHIP"))), GREEN);
-        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(), hosts);
-        QCOMPARE(app.status_badge->text(), badge);
-        QVERIFY(!app.info_rows.value(QStringLiteral("SERIAL"))->text().isEmpty());
+        new WindowController(&window, std::move(setup));
+        const WindowView app(&window);
+        QTRY_COMPARE(app.button("btn_block")->look(), Look::Normal);
+        QCOMPARE(app.value(QStringLiteral("CHIP"))->text(), chip);
+        QCOMPARE(fg(app.value(QStringLiteral("CHIP"))), GREEN);
+        QCOMPARE(app.value(QStringLiteral("HOSTS"))->text(), hosts);
+        QCOMPARE(app.label("status_badge")->text(), badge);
+        QVERIFY(!app.value(QStringLiteral("SERIAL"))->text().isEmpty());
+    }
+
+    // What the hardware and the running system are does not change while the
+    // program runs: a second refresh reads the block's state and the disk
+    // only, and the window still shows every fact.
+    void second_refresh_reads_only_what_changes() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto runner = std::make_shared<FakeRunner>();
+        prepare_machine(*runner, QStringLiteral("intel-t2"));
+        MainWindow window;
+        AppSetup setup;
+        setup.runner = runner;
+        setup.probes = system_probes();
+        setup.clock = [] { return QDateTime::currentDateTime(); };
+        setup.os_version = QStringLiteral("14.6.1");
+        setup.hosts_path = dir.filePath(QStringLiteral("hosts"));
+        setup.backup_path = dir.filePath(QStringLiteral("hosts.backup"));
+        setup.dialogs = std::make_shared<FakeDialogs>();
+        new WindowController(&window, std::move(setup));
+        const WindowView app(&window);
+        QTRY_VERIFY(!window.busy());
+        QStringList first_texts;
+        for (const QString &name : SYS_FIELDS)
+            first_texts << app.value(name)->text();
+        const QStringList first = runner->calls();
+        const auto hardware = [](const QStringList &calls) {
+            QStringList found;
+            for (const QString &cmd : calls)
+                if (cmd.contains(QStringLiteral("system_profiler")) ||
+                    cmd.contains(QStringLiteral("sysctl")) ||
+                    cmd.contains(QStringLiteral("sw_vers")))
+                    found << cmd;
+            return found;
+        };
+        QVERIFY(hardware(first).size() >= 5);
+
+        app.button("btn_refresh")->click();
+        QTRY_VERIFY(window.busy());
+        QTRY_VERIFY(!window.busy());
+        const QStringList second = runner->calls().mid(first.size());
+        QVERIFY2(hardware(second).isEmpty(), qPrintable(hardware(second).join(u'\n')));
+        QCOMPARE(second.count(QStringLiteral("df -h / 2>/dev/null")), 1);
+        // The status probe's own commands, as the first time.
+        QStringList status_part = first;
+        for (const QString &cmd : hardware(first))
+            status_part.removeOne(cmd);
+        status_part.removeOne(QStringLiteral("df -h / 2>/dev/null"));
+        QStringList second_status = second;
+        second_status.removeOne(QStringLiteral("df -h / 2>/dev/null"));
+        QCOMPARE(sorted(second_status), sorted(status_part));
+        QStringList second_texts;
+        for (const QString &name : SYS_FIELDS)
+            second_texts << app.value(name)->text();
+        QCOMPARE(second_texts, first_texts);
+    }
+
+    // From the keyboard alone: no button has the focus until Tab gives it to
+    // the first, Tab walks the five in their order, and Space presses the
+    // one that has it.
+    void tab_then_space_presses_a_button() {
+        AppFixture fixture;
+        settle(fixture, ota_status(true, false));
+        fixture.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+        const QStringList order = {QStringLiteral("btn_refresh"), QStringLiteral("btn_block"),
+                                   QStringLiteral("btn_unblock"), QStringLiteral("btn_diagnose"),
+                                   QStringLiteral("btn_majors")};
+        for (const QString &name : order)
+            QVERIFY(!fixture.button(name)->hasFocus());
+        for (const QString &name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(fixture.button(name)->hasFocus(), qPrintable(name));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(fixture.button("btn_diagnose")->hasFocus());
+        QTest::keyClick(fixture.button("btn_diagnose"), Qt::Key_Space);
+        QCOMPARE(fixture.label("bottom_label")->text(),
+                 QStringLiteral("Running diagnostics\u2026"));
+        QTRY_COMPARE(fixture.dialogs->shown.size(), 1);
+        QCOMPARE(fixture.dialogs->shown.at(0).title, QStringLiteral("Diagnostics"));
+        QTRY_COMPARE(picture(fixture).looks, ALL_NORMAL);
+        // Back where it was, for the next key.
+        QVERIFY(fixture.button("btn_diagnose")->hasFocus());
     }
 
     void read_system_info_shows_loading_and_keeps_the_rows() {
         AppFixture fixture;
         settle(fixture, ota_status(false, true, 0));
-        StillwickApp &app = *fixture.app;
+        const WindowView &app = fixture;
         fixture.system->set_ota(ota_status(true, false));
         fixture.runner->close_gate(MAC_INFO_CMD);
-        press(app.btn_refresh);
+        press(app.button("btn_refresh"));
         QCOMPARE(picture(app),
                  (Picture{QStringLiteral("  LOADING\u2026  "), YELLOW, QStringLiteral("#3a3520"),
                           QStringLiteral("\u23f3"), QStringLiteral("Reading system info\u2026"),
                           YELLOW, ALL_DISABLED}));
-        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(),
-                 QStringLiteral("Not Blocked"));
-        press(app.btn_block);
+        QCOMPARE(app.value(QStringLiteral("HOSTS"))->text(), QStringLiteral("Not Blocked"));
+        press(app.button("btn_block"));
         QVERIFY(fixture.dialogs->shown.isEmpty());
 
         fixture.runner->open_gates();
         QTRY_COMPARE(picture(app), BLOCKED);
-        QCOMPARE(app.ota_rows.value(QStringLiteral("HOSTS"))->text(),
+        QCOMPARE(app.value(QStringLiteral("HOSTS"))->text(),
                  QStringLiteral("Blocked (32 domains)"));
         QCOMPARE(fixture.system->refreshes(), 2u);
     }
@@ -260,13 +346,13 @@ private Q_SLOTS:
 
         AppFixture fixture;
         settle(fixture, block ? ota_status(false, true, 0) : ota_status(true, false));
-        StillwickApp &app = *fixture.app;
+        const WindowView &app = fixture;
         const Picture before = picture(app);
         fixture.runner->answer_root({returncode, QStringLiteral("DONE\n"), stderr_text});
         fixture.runner->close_root_gate();
         fixture.system->set_ota(block ? ota_status(true, false) : ota_status(false, true, 0));
 
-        press(block ? app.btn_block : app.btn_unblock);
+        press(block ? app.button("btn_block") : app.button("btn_unblock"));
         QCOMPARE(fixture.dialogs->shown.size(), 1);
         QCOMPARE(fixture.dialogs->shown.at(0).kind, QStringLiteral("question"));
         if (block) {
@@ -298,8 +384,8 @@ private Q_SLOTS:
 
         // Busy: every button ignores clicks.
         QTRY_COMPARE(fixture.runner->waiting(), 1);
-        for (OutlineButton *button :
-             {app.btn_refresh, app.btn_block, app.btn_unblock, app.btn_diagnose})
+        for (OutlineButton *button : {app.button("btn_refresh"), app.button("btn_block"),
+                                      app.button("btn_unblock"), app.button("btn_diagnose")})
             press(button);
         QCOMPARE(fixture.dialogs->shown.size(), 1);
 
@@ -342,14 +428,14 @@ private Q_SLOTS:
                                          QStringLiteral("\rDONE\n"),
                                      {}});
         fixture.system->set_ota(ota_status(false, true, 0));
-        press(fixture.app->btn_unblock);
+        press(fixture.button("btn_unblock"));
         QTRY_COMPARE(fixture.dialogs->shown.size(), 2);
         QCOMPARE(fixture.dialogs->shown.at(1).title, QStringLiteral("Success"));
         QCOMPARE(fixture.dialogs->shown.at(1).text,
                  QStringLiteral("\u2705 OTA updates are now UNBLOCKED!\n\n"
                                 "Your Mac can receive updates again.\n\n") +
                      note);
-        QTRY_COMPARE(picture(*fixture.app), NOT_BLOCKED);
+        QTRY_COMPARE(picture(fixture), NOT_BLOCKED);
     }
 
     void answering_no_changes_nothing_data() {
@@ -363,9 +449,9 @@ private Q_SLOTS:
         AppFixture fixture;
         settle(fixture, ota_status(false, true, 0));
         fixture.dialogs->answer_yes = false;
-        press(block ? fixture.app->btn_block : fixture.app->btn_unblock);
+        press(block ? fixture.button("btn_block") : fixture.button("btn_unblock"));
         QCOMPARE(fixture.dialogs->shown.size(), 1);
-        QCOMPARE(picture(*fixture.app), NOT_BLOCKED);
+        QCOMPARE(picture(fixture), NOT_BLOCKED);
         QVERIFY(fixture.runner->root_calls().isEmpty());
         QCOMPARE(fixture.system->refreshes(), 1u);
     }
@@ -387,14 +473,14 @@ private Q_SLOTS:
         QFETCH(QString, color);
         AppFixture fixture;
         settle(fixture, ota_status(true, false));
-        StillwickApp &app = *fixture.app;
+        const WindowView &app = fixture;
         DiagnosticsReport report;
         report.ok = ok;
         report.message = QStringLiteral("1. Hosts block: \u2705\n\nverdict");
         fixture.system->set_report(report);
         fixture.runner->close_gate(DIAGNOSTICS_CMD);
 
-        press(app.btn_diagnose);
+        press(app.button("btn_diagnose"));
         QVERIFY(fixture.dialogs->shown.isEmpty());
         Picture busy = BLOCKED;
         busy.icon = QStringLiteral("\u23f3");
@@ -403,7 +489,7 @@ private Q_SLOTS:
         busy.looks = ALL_DISABLED;
         QCOMPARE(picture(app), busy);
         QTRY_COMPARE(fixture.runner->waiting(), 1);
-        press(app.btn_refresh);
+        press(app.button("btn_refresh"));
         QCOMPARE(fixture.system->refreshes(), 1u);
 
         Picture at_report;
@@ -425,22 +511,116 @@ private Q_SLOTS:
         QCOMPARE(fixture.runner->calls().count(DIAGNOSTICS_CMD), 1);
     }
 
+    // The controller goes while a refresh waits on a command: the worker
+    // runs to its end, and what it found goes nowhere.
     void posts_after_the_window_is_gone_do_nothing() {
         AppFixture fixture;
         fixture.runner->close_gate(MAC_INFO_CMD);
         fixture.start();
         QTRY_COMPARE(fixture.runner->waiting(), 1);
-        fixture.app.reset();
-        fixture.root.reset();
+        delete fixture.controller.data();
         // The worker still holds the runner it is waiting in.
         QVERIFY(fixture.runner.use_count() > 1);
         fixture.runner->open_gates();
-        // The worker lets go of the runner only after it has posted.
+        // The worker lets go of the runner only after it has finished.
         QTRY_COMPARE(fixture.runner.use_count(), 1L);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
-        // The status probe ran beside the held system probe.
-        QCOMPARE(fixture.runner->calls(), (QStringList{OTA_STATUS_CMD, MAC_INFO_CMD}));
+        QCOMPARE(picture(fixture).badge, QStringLiteral("  CHECKING  "));
+        QCOMPARE(picture(fixture).looks, ALL_DISABLED);
+        // Both probes ran, side by side and so in no fixed order.
+        QCOMPARE(sorted(fixture.runner->calls()), sorted({OTA_STATUS_CMD, MAC_INFO_CMD}));
+    }
+
+    void one_order_under_real_boxes_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("block") << QStringLiteral("btn_block");
+        QTest::newRow("unblock") << QStringLiteral("btn_unblock");
+        QTest::newRow("diagnose") << QStringLiteral("btn_diagnose");
+        QTest::newRow("hold, managed") << QStringLiteral("btn_majors");
+    }
+
+    // With the toolkit's own modal boxes, whose event loops run whatever is
+    // queued: behind the result box nothing moves; once it is closed the
+    // status says what happened, and only then do the buttons come back or
+    // the window read the Mac again.
+    void one_order_under_real_boxes() {
+        QFETCH(QString, action);
+        AppFixture fixture;
+        fixture.dialogs = nullptr;
+        settle(fixture, ota_status(false, true, 0));
+        const WindowView &app = fixture;
+        const bool script =
+            action == QStringLiteral("btn_block") || action == QStringLiteral("btn_unblock");
+        fixture.runner->answer_root({0, QStringLiteral("DONE\n"), {}});
+        fixture.runner->answer(ENROLLMENT_COMMAND,
+                               {0, QStringLiteral("MDM enrollment: Yes\n"), {}});
+        fixture.system->set_ota(ota_status(true, false));
+        // The refresh after a script is held, to see the window before it.
+        fixture.runner->close_gate(MAC_INFO_CMD);
+
+        struct Seen {
+            QString title;
+            Picture opened;
+            Picture before_closing;
+            std::size_t refreshes;
+        };
+        QList<Seen> seen;
+        QTimer answerer;
+        answerer.setInterval(5);
+        connect(&answerer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            Seen now{box->windowTitle(), picture(app), {}, fixture.system->refreshes()};
+            // Whatever was queued behind the box runs now, in its loop.
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+            now.before_closing = picture(app);
+            seen.append(now);
+            QAbstractButton *answer = box->button(QMessageBox::Yes);
+            box->button(answer ? QMessageBox::Yes : QMessageBox::Ok)->click();
+        });
+        answerer.start();
+
+        app.button(action)->click();
+        const int boxes = script ? 2 : 1;
+        QTRY_COMPARE(seen.size(), boxes);
+        const Seen result = seen.last();
+        QCOMPARE(result.opened, result.before_closing);
+        QCOMPARE(result.refreshes, 1u);
+        QCOMPARE(result.opened.looks, ALL_DISABLED);
+        QCOMPARE(result.opened.badge, NOT_BLOCKED.badge);
+        const QMap<QString, QString> busy_status = {
+            {QStringLiteral("btn_block"),
+             QStringLiteral("Blocking OTA updates\u2026 (enter password)")},
+            {QStringLiteral("btn_unblock"),
+             QStringLiteral("Unblocking OTA\u2026 (enter password)")},
+            {QStringLiteral("btn_diagnose"), QStringLiteral("Running diagnostics\u2026")},
+            {QStringLiteral("btn_majors"), QStringLiteral("Checking device management\u2026")}};
+        QCOMPARE(result.opened.status, busy_status.value(action));
+
+        if (!script) {
+            // Closed: the status, and the buttons with it; no refresh.
+            QTRY_COMPARE(picture(app).looks, ALL_NORMAL);
+            const QString status = action == QStringLiteral("btn_diagnose")
+                                       ? QStringLiteral("Diagnostics complete \u2014 See results")
+                                       : NOT_BLOCKED.status;
+            QCOMPARE(picture(app).status, status);
+            QCOMPARE(fixture.system->refreshes(), 1u);
+            return;
+        }
+        QCOMPARE(result.title, QStringLiteral("Success"));
+        // Closed: the status says the window reads the Mac again, and then
+        // it does; the buttons wait for what it finds.
+        QTRY_COMPARE(fixture.system->refreshes(), 2u);
+        QCOMPARE(picture(app),
+                 (Picture{QStringLiteral("  LOADING\u2026  "), YELLOW, QStringLiteral("#3a3520"),
+                          QStringLiteral("\u23f3"), QStringLiteral("Reading system info\u2026"),
+                          YELLOW, ALL_DISABLED}));
+        fixture.runner->open_gates();
+        QTRY_COMPARE(picture(app), BLOCKED);
+        QCOMPARE(seen.size(), boxes);
     }
 
     void message_boxes_belong_to_the_window() {

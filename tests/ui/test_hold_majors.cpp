@@ -3,10 +3,10 @@
 
 #include "app_fixture.h"
 #include "hold_majors.h"
-#include "hold_majors_texts.h"
 #include "majors_held.h"
 #include "outline_button.h"
 #include "ui_test_main.h"
+#include "window_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ void settle(AppFixture &fixture, const OtaStatus &ota) {
     fixture.system->set_info(intel_t2_mac());
     fixture.system->set_ota(ota);
     fixture.start();
-    QTRY_VERIFY(!fixture.app->btn_majors->disabled());
+    QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
 }
 
 OtaStatus not_blocked() {
@@ -97,15 +97,15 @@ private Q_SLOTS:
         fixture.runner->answer(open_file, {1, {}, QStringLiteral("LSOpenURLsWithRole() failed\n")});
         settle(fixture, not_blocked());
 
-        fixture.app->btn_majors->activate();
+        fixture.button("btn_majors")->click();
         QTRY_COMPARE(fixture.dialogs->shown.size(), 2);
-        QTRY_VERIFY(!fixture.app->btn_majors->disabled());
+        QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
         QCOMPARE(fixture.dialogs->shown[0].title, HOLD_MAJORS_TITLE);
         QCOMPARE(fixture.dialogs->shown[0].text, HOLD_MAJORS_QUESTION_TEXT);
         QCOMPARE(fixture.dialogs->shown[1].kind, QStringLiteral("error"));
         QCOMPARE(fixture.dialogs->shown[1].text,
                  QStringLiteral("Failed:\n\nLSOpenURLsWithRole() failed\n"));
-        QCOMPARE(fixture.app->bottom_label->text(), NOT_BLOCKED_STATUS);
+        QCOMPARE(fixture.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
         QVERIFY(QFile::exists(path));
         // System Settings is not opened for a profile that did not open.
         QVERIFY(!fixture.runner->calls().contains(QStringLiteral("open '") + PROFILES_SETTINGS_URL +
@@ -121,9 +121,9 @@ private Q_SLOTS:
         settle(fixture, not_blocked());
         const qsizetype before = fixture.runner->calls().size();
 
-        fixture.app->btn_majors->activate();
+        fixture.button("btn_majors")->click();
         QTRY_COMPARE(fixture.dialogs->shown.size(), 2);
-        QTRY_VERIFY(!fixture.app->btn_majors->disabled());
+        QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
         QCOMPARE(fixture.dialogs->shown[1].kind, QStringLiteral("error"));
         QVERIFY2(fixture.dialogs->shown[1].text.startsWith(
                      QStringLiteral("Failed:\n\nThe profile could not be saved to "
@@ -131,7 +131,7 @@ private Q_SLOTS:
                  qPrintable(fixture.dialogs->shown[1].text));
         // Only the enrollment question ran; nothing was opened.
         QCOMPARE(fixture.runner->calls().mid(before), QStringList{ENROLLMENT_COMMAND});
-        QCOMPARE(fixture.app->bottom_label->text(), NOT_BLOCKED_STATUS);
+        QCOMPARE(fixture.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
     }
 
     // Release runs the release script as root, the one the tests of the
@@ -144,17 +144,17 @@ private Q_SLOTS:
         OtaStatus held = not_blocked();
         held.majors_held = 90;
         settle(fixture, held);
-        QCOMPARE(fixture.app->btn_majors->caption(), RELEASE_MAJORS_CAPTION);
+        QCOMPARE(fixture.button("btn_majors")->caption(), RELEASE_MAJORS_CAPTION);
         const std::size_t refreshes = fixture.system->refreshes();
 
         fixture.system->set_ota(not_blocked());
-        fixture.app->btn_majors->activate();
+        fixture.button("btn_majors")->click();
         QTRY_COMPARE(fixture.runner->root_calls().size(), 1);
         QCOMPARE(fixture.runner->root_calls()[0], build_release_majors_script(501).trimmed());
         QTRY_COMPARE(fixture.system->refreshes(), refreshes + 1);
-        QTRY_COMPARE(fixture.app->btn_majors->caption(), HOLD_MAJORS_CAPTION);
-        QTRY_VERIFY(!fixture.app->btn_majors->disabled());
-        QVERIFY(!fixture.app->majors_held_shown());
+        QTRY_COMPARE(fixture.button("btn_majors")->caption(), HOLD_MAJORS_CAPTION);
+        QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
+        QVERIFY(!fixture.shown("majors_held_row"));
         QCOMPARE(fixture.dialogs->shown.size(), 2);
         QCOMPARE(fixture.dialogs->shown[1].text, RELEASE_MAJORS_SUCCESS_TEXT);
     }
@@ -163,21 +163,21 @@ private Q_SLOTS:
     void the_fifth_button_goes_with_the_four() {
         AppFixture fixture;
         settle(fixture, not_blocked());
-        fixture.app->set_buttons_state(true);
-        QVERIFY(fixture.app->btn_majors->disabled());
-        fixture.app->set_buttons_state(false);
-        QVERIFY(!fixture.app->btn_majors->disabled());
+        fixture.window->set_busy(true);
+        QVERIFY(!fixture.button("btn_majors")->isEnabled());
+        fixture.window->set_busy(false);
+        QVERIFY(fixture.button("btn_majors")->isEnabled());
         fixture.runner->close_gate(ENROLLMENT_COMMAND);
-        fixture.app->btn_majors->activate();
-        QCOMPARE(fixture.app->bottom_label->text(), CHECKING_MANAGEMENT_STATUS);
-        for (OutlineButton *button :
-             {fixture.app->btn_refresh, fixture.app->btn_block, fixture.app->btn_unblock,
-              fixture.app->btn_diagnose, fixture.app->btn_majors})
-            QVERIFY(button->disabled());
+        fixture.button("btn_majors")->click();
+        QCOMPARE(fixture.label("bottom_label")->text(), CHECKING_MANAGEMENT_STATUS);
+        for (OutlineButton *button : {fixture.button("btn_refresh"), fixture.button("btn_block"),
+                                      fixture.button("btn_unblock"), fixture.button("btn_diagnose"),
+                                      fixture.button("btn_majors")})
+            QVERIFY(!button->isEnabled());
         fixture.runner->open_gates();
         QTRY_COMPARE(fixture.dialogs->shown.size(), 1);
         QCOMPARE(fixture.dialogs->shown[0].text, HOLD_MAJORS_MANAGED_TEXT);
-        QTRY_VERIFY(!fixture.app->btn_majors->disabled());
+        QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
     }
 };
 

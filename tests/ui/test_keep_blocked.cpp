@@ -1,11 +1,12 @@
 // The keep-blocked guard in the window: the block question's check box and
 // the fifth status row.
 
-#include "action_texts.h"
 #include "app_fixture.h"
+#include "keep_blocked_row.h"
 #include "outline_button.h"
 #include "theme.h"
 #include "ui_test_main.h"
+#include "window_texts.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -57,19 +58,19 @@ class TestKeepBlocked : public QObject {
         fixture.system->set_info(intel_t2_mac());
         fixture.system->set_ota(ota);
         fixture.start();
-        QTRY_COMPARE(fixture.app->btn_block->look(), OutlineButton::Look::Normal);
+        QTRY_COMPARE(fixture.button("btn_block")->look(), OutlineButton::Look::Normal);
     }
 
     // Everything that must not move when the row comes or goes.
     static QList<QRect> fixed_geometry(const AppFixture &fixture) {
-        const StillwickApp &app = *fixture.app;
-        QList<QRect> rects{fixture.root->geometry(), app.btn_refresh->geometry(),
-                           app.btn_diagnose->geometry(), app.bottom_bar->geometry()};
-        for (QLabel *value : app.ota_rows)
-            rects << value->parentWidget()->geometry();
-        for (QLabel *value : app.info_rows)
-            rects << value->parentWidget()->geometry();
-        rects << app.keep_blocked_row->parentWidget()->geometry();
+        QList<QRect> rects{fixture.window->geometry(), fixture.button("btn_refresh")->geometry(),
+                           fixture.button("btn_diagnose")->geometry(),
+                           fixture.widget("bottom_bar")->geometry()};
+        for (const QString &name : OTA_FIELDS)
+            rects << fixture.value(name)->parentWidget()->geometry();
+        for (const QString &name : SYS_FIELDS)
+            rects << fixture.value(name)->parentWidget()->geometry();
+        rects << fixture.widget("keep_blocked_row")->parentWidget()->geometry();
         return rects;
     }
 
@@ -92,7 +93,7 @@ private Q_SLOTS:
         AppFixture fixture;
         settle(fixture, guarded(installed, guard_line(60, "checked: nothing drifted")));
         fixture.dialogs->tick = tick;
-        press(fixture.app->btn_block);
+        press(fixture.button("btn_block"));
 
         QCOMPARE(fixture.dialogs->shown.size(), 1);
         QCOMPARE(fixture.dialogs->shown[0].title, BLOCK_QUESTION_TITLE);
@@ -111,10 +112,10 @@ private Q_SLOTS:
         settle(fixture, guarded(false));
         fixture.dialogs->answer_yes = false;
         fixture.dialogs->tick = true;
-        press(fixture.app->btn_block);
+        press(fixture.button("btn_block"));
         QCOMPARE(fixture.dialogs->shown.size(), 1);
         QVERIFY(fixture.runner->root_calls().isEmpty());
-        QCOMPARE(fixture.app->btn_block->look(), OutlineButton::Look::Normal);
+        QCOMPARE(fixture.button("btn_block")->look(), OutlineButton::Look::Normal);
     }
 
     // The toolkit's own box: the check box under the text, as offered, and
@@ -165,44 +166,46 @@ private Q_SLOTS:
     void row_follows_the_guard() {
         AppFixture fixture;
         settle(fixture, guarded(false, guard_line(60, "checked: nothing drifted")));
-        QLabel *value = fixture.app->keep_blocked_value;
-        QVERIFY(!fixture.app->keep_blocked_shown());
+        QLabel *value = fixture.value(KEEP_BLOCKED_ROW);
+        QVERIFY(!fixture.shown("keep_blocked_row"));
         QVERIFY(!value->isVisible());
-        QCOMPARE(fixture.app->ota_rows.size(), 4);
+        // Not one of the four status rows, which all show.
+        for (const QString &name : OTA_FIELDS)
+            QVERIFY(fixture.value(name)->isVisible());
         const QList<QRect> without = fixed_geometry(fixture);
 
         // A drift three hours ago: yellow, and what was put back.
         fixture.system->set_ota(
             guarded(true, guard_line(60, "checked: nothing drifted"),
                     guard_line(3 * 3600, "drift: AutomaticCheckEnabled was 1, set to 0")));
-        press(fixture.app->btn_refresh);
-        QTRY_VERIFY(fixture.app->keep_blocked_shown());
-        QTRY_COMPARE(fixture.app->btn_block->look(), OutlineButton::Look::Normal);
+        press(fixture.button("btn_refresh"));
+        QTRY_VERIFY(fixture.shown("keep_blocked_row"));
+        QTRY_COMPARE(fixture.button("btn_block")->look(), OutlineButton::Look::Normal);
         QCOMPARE(value->text(),
                  QStringLiteral("On \u00b7 put back AutomaticCheckEnabled today 00:04"));
         QCOMPARE(text_color(value), YELLOW);
-        QCOMPARE(fixture.root->findChild<QLabel *>(QStringLiteral("name:KEEP BLOCKED"))->text(),
+        QCOMPARE(fixture.window->findChild<QLabel *>(QStringLiteral("name:KEEP BLOCKED"))->text(),
                  QStringLiteral("KEEP BLOCKED"));
         QVERIFY(value->isVisible());
         // Below the four rows, in their columns, and nothing else moved.
-        QLabel *mesu = fixture.app->ota_rows.value(QStringLiteral("MESU SERVER"));
-        QCOMPARE(value->mapTo(fixture.root.get(), QPoint()).x(),
-                 mesu->mapTo(fixture.root.get(), QPoint()).x());
-        QVERIFY(fixture.app->keep_blocked_row->y() > mesu->parentWidget()->y());
+        QLabel *mesu = fixture.value(QStringLiteral("MESU SERVER"));
+        QCOMPARE(value->mapTo(fixture.window.get(), QPoint()).x(),
+                 mesu->mapTo(fixture.window.get(), QPoint()).x());
+        QVERIFY(fixture.widget("keep_blocked_row")->y() > mesu->parentWidget()->y());
         QCOMPARE(fixed_geometry(fixture), without);
 
         // Quiet runs for a week: green, when it last looked.
         fixture.system->set_ota(
             guarded(true, guard_line(60, "checked: nothing drifted"),
                     guard_line(8 * 24 * 3600, "drift: hosts section missing, restored")));
-        press(fixture.app->btn_refresh);
+        press(fixture.button("btn_refresh"));
         QTRY_COMPARE(text_color(value), GREEN);
         QCOMPARE(value->text(), QStringLiteral("On \u00b7 checked today 03:03"));
 
         // Removed: the window is as it was without the guard.
         fixture.system->set_ota(guarded(false, guard_line(60, "checked: nothing drifted")));
-        press(fixture.app->btn_refresh);
-        QTRY_VERIFY(!fixture.app->keep_blocked_shown());
+        press(fixture.button("btn_refresh"));
+        QTRY_VERIFY(!fixture.shown("keep_blocked_row"));
         QCOMPARE(fixed_geometry(fixture), without);
     }
 
@@ -213,11 +216,11 @@ private Q_SLOTS:
         settle(fixture, guarded(true, guard_line(60, "checked: nothing drifted"),
                                 guard_line(26 * 3600, "drift: AutomaticallyInstallMacOSUpdates "
                                                       "was 1, set to 0")));
-        QVERIFY(fixture.app->keep_blocked_shown());
+        QVERIFY(fixture.shown("keep_blocked_row"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCOMPARE(fixture.app->root->findChild<QWidget *>(QStringLiteral("left"))->width(), 576);
-        QCOMPARE(fixture.app->btn_block->geometry(), QRect(10, 84, 200, 48));
-        QLabel *value = fixture.app->keep_blocked_value;
+        QCOMPARE(fixture.window->findChild<QWidget *>(QStringLiteral("left"))->width(), 576);
+        QCOMPARE(fixture.button("btn_block")->geometry(), QRect(10, 84, 200, 48));
+        QLabel *value = fixture.value(KEEP_BLOCKED_ROW);
         // On the Mac's Menlo the text is narrower still than here.
         QVERIFY2(value->fontMetrics().horizontalAdvance(value->text()) <= value->width(),
                  qPrintable(value->text()));

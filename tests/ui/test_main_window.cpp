@@ -6,6 +6,7 @@
 #include "ui_test_main.h"
 #include "window_geometry.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace stillwick;
@@ -26,14 +27,10 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     AppFixture fixture;
-    StillwickApp *app = nullptr;
+    const WindowView *app = &fixture;
+    const Fonts fonts = theme_fonts();
 
-    template <typename T = QWidget> T *find(const QString &name) {
-        auto *widget = fixture.root->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename T = QWidget> T *find(const QString &name) { return fixture.widget<T>(name); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -41,8 +38,7 @@ private Q_SLOTS:
         // built with.
         fixture.runner->close_gate(MAC_INFO_CMD);
         fixture.start();
-        app = fixture.app.get();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.root.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
     }
 
     void gradient_colors_data() {
@@ -68,15 +64,15 @@ private Q_SLOTS:
     }
 
     void strip_repaints_on_every_resize() {
-        QCOMPARE(app->top_bar->width(), 860);
-        QCOMPARE(app->top_bar->lines(), stillwick::gradient_colors(860));
-        QCOMPARE(app->top_bar->line_height(), 32);
-        app->top_bar->resize(300, 50);
-        app->top_bar->resize(120, 10);
-        QCOMPARE(app->top_bar->lines(), stillwick::gradient_colors(120));
-        QCOMPARE(app->top_bar->line_height(), 32);
-        app->top_bar->resize(860, 32);
-        QCOMPARE(app->top_bar->lines().size(), 860);
+        QCOMPARE(app->widget<GradientStrip>("top_bar")->width(), 860);
+        QCOMPARE(app->widget<GradientStrip>("top_bar")->lines(), stillwick::gradient_colors(860));
+        QCOMPARE(app->widget<GradientStrip>("top_bar")->line_height(), 32);
+        app->widget<GradientStrip>("top_bar")->resize(300, 50);
+        app->widget<GradientStrip>("top_bar")->resize(120, 10);
+        QCOMPARE(app->widget<GradientStrip>("top_bar")->lines(), stillwick::gradient_colors(120));
+        QCOMPARE(app->widget<GradientStrip>("top_bar")->line_height(), 32);
+        app->widget<GradientStrip>("top_bar")->resize(860, 32);
+        QCOMPARE(app->widget<GradientStrip>("top_bar")->lines().size(), 860);
     }
 
     void centred_position_data() {
@@ -96,7 +92,7 @@ private Q_SLOTS:
     }
 
     void window_is_fixed_and_titled() {
-        QWidget *root = fixture.root.get();
+        QWidget *root = fixture.window.get();
         QCOMPARE(root->windowTitle(),
                  QStringLiteral("Stillwick - Block OTA T2/BridgeOS - macOS Tool - By Tavrolin"));
         QCOMPARE(root->size(), QSize(860, 600));
@@ -113,22 +109,22 @@ private Q_SLOTS:
         QCOMPARE(right->geometry().right() + 1 - left->x(), 820);
         QCOMPARE(left->width(), 576);
         // Every row spans the inside of the card.
-        QWidget *row = app->info_rows.value(QStringLiteral("MODEL"))->parentWidget();
+        QWidget *row = app->value(QStringLiteral("MODEL"))->parentWidget();
         QCOMPARE(row->geometry(), QRect(16, row->y(), 542, row->height()));
         QCOMPARE(right->width(), 220);
         QCOMPARE(right->x() - find(QStringLiteral("left"))->geometry().right() - 1, 24);
-        QCOMPARE(app->btn_refresh->geometry(), QRect(10, 16, 200, 48));
-        QCOMPARE(app->btn_block->geometry(), QRect(10, 84, 200, 48));
-        QCOMPARE(app->btn_unblock->geometry(), QRect(10, 152, 200, 48));
-        QCOMPARE(app->btn_diagnose->geometry(), QRect(10, 220, 200, 48));
-        QCOMPARE(app->top_bar->geometry(), QRect(0, 0, 860, 32));
+        QCOMPARE(app->button("btn_refresh")->geometry(), QRect(10, 16, 200, 48));
+        QCOMPARE(app->button("btn_block")->geometry(), QRect(10, 84, 200, 48));
+        QCOMPARE(app->button("btn_unblock")->geometry(), QRect(10, 152, 200, 48));
+        QCOMPARE(app->button("btn_diagnose")->geometry(), QRect(10, 220, 200, 48));
+        QCOMPARE(app->widget<GradientStrip>("top_bar")->geometry(), QRect(0, 0, 860, 32));
         QCOMPARE(find(QStringLiteral("bottom_border"))->geometry(), QRect(0, 599, 860, 1));
         QCOMPARE(find(QStringLiteral("mac_cv"))->size(), QSize(120, 70));
         QCOMPARE(find(QStringLiteral("icon_cv"))->size(), QSize(44, 44));
     }
 
     void name_columns_are_measured_in_zeros() {
-        const int zero = QFontMetrics(app->f_label).horizontalAdvance(u'0');
+        const int zero = QFontMetrics(fonts.label).horizontalAdvance(u'0');
         QVERIFY(zero > 0);
         for (const QString &name : SYS_FIELDS)
             QCOMPARE(find<QLabel>(QStringLiteral("name:") + name)->contentsRect().width(),
@@ -138,30 +134,33 @@ private Q_SLOTS:
                      12 * zero);
         // Value columns start right after their name columns, so the two
         // groups' values start at different places.
-        QCOMPARE(app->info_rows.value(QStringLiteral("CPU"))->x(),
-                 find(QStringLiteral("name:CPU"))->width());
-        QCOMPARE(app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->x() -
-                     app->info_rows.value(QStringLiteral("CPU"))->x(),
+        QCOMPARE(app->value(QStringLiteral("CPU"))->x(), find(QStringLiteral("name:CPU"))->width());
+        QCOMPARE(app->value(QStringLiteral("AUTO UPDATE"))->x() -
+                     app->value(QStringLiteral("CPU"))->x(),
                  2 * zero);
     }
 
     void shows_the_initial_texts_with_buttons_disabled() {
-        QCOMPARE(app->info_rows.keys().size(), 8);
+        // Eight system rows, four status rows and the two that show only at times.
+        QCOMPARE(
+            fixture.window->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^value:")))
+                .size(),
+            8 + 4 + 2);
         for (const QString &name : SYS_FIELDS) {
-            QCOMPARE(app->info_rows.value(name)->text(), QStringLiteral("Loading\u2026"));
-            QCOMPARE(fg(app->info_rows.value(name)), FG_VALUE);
+            QCOMPARE(app->value(name)->text(), QStringLiteral("Loading\u2026"));
+            QCOMPARE(fg(app->value(name)), FG_VALUE);
         }
         for (const QString &name : OTA_FIELDS)
-            QCOMPARE(app->ota_rows.value(name)->text(), QStringLiteral("Checking\u2026"));
-        QCOMPARE(app->status_badge->text(), QStringLiteral("  CHECKING  "));
-        QCOMPARE(fg(app->status_badge), YELLOW);
-        QCOMPARE(bg(app->status_badge), QStringLiteral("#3a3520"));
-        QCOMPARE(app->bottom_icon->text(), QStringLiteral("\u23f3"));
-        QCOMPARE(app->bottom_label->text(), QStringLiteral("Checking OTA status\u2026"));
-        QCOMPARE(fg(app->bottom_label), YELLOW);
-        QCOMPARE(bg(app->bottom_bar), BG_CARD);
-        for (OutlineButton *button :
-             {app->btn_refresh, app->btn_block, app->btn_unblock, app->btn_diagnose})
+            QCOMPARE(app->value(name)->text(), QStringLiteral("Checking\u2026"));
+        QCOMPARE(app->label("status_badge")->text(), QStringLiteral("  CHECKING  "));
+        QCOMPARE(fg(app->label("status_badge")), YELLOW);
+        QCOMPARE(bg(app->label("status_badge")), QStringLiteral("#3a3520"));
+        QCOMPARE(app->label("bottom_icon")->text(), QStringLiteral("\u23f3"));
+        QCOMPARE(app->label("bottom_label")->text(), QStringLiteral("Checking OTA status\u2026"));
+        QCOMPARE(fg(app->label("bottom_label")), YELLOW);
+        QCOMPARE(bg(app->widget("bottom_bar")), BG_CARD);
+        for (OutlineButton *button : {app->button("btn_refresh"), app->button("btn_block"),
+                                      app->button("btn_unblock"), app->button("btn_diagnose")})
             QCOMPARE(button->look(), OutlineButton::Look::Disabled);
         QCOMPARE(find<QLabel>(QStringLiteral("title"))->text(),
                  QStringLiteral("Stillwick - Block macOS OTA Updates By Tavrolin - "
@@ -172,31 +171,31 @@ private Q_SLOTS:
     }
 
     void buttons_carry_their_captions_and_accents() {
-        QCOMPARE(app->btn_refresh->caption(), QStringLiteral("Read System Info"));
-        QCOMPARE(app->btn_block->caption(), QStringLiteral("Block OTA"));
-        QCOMPARE(app->btn_unblock->caption(), QStringLiteral("Unblock OTA"));
-        QCOMPARE(app->btn_diagnose->caption(), QStringLiteral("Diagnose"));
-        app->set_buttons_state(false);
-        QCOMPARE(app->btn_refresh->outline_color(), BLUE);
-        QCOMPARE(app->btn_block->outline_color(), GREEN);
-        QCOMPARE(app->btn_unblock->outline_color(), BLUE);
-        QCOMPARE(app->btn_diagnose->outline_color(), ORANGE);
-        app->set_buttons_state(true);
+        QCOMPARE(app->button("btn_refresh")->caption(), QStringLiteral("Read System Info"));
+        QCOMPARE(app->button("btn_block")->caption(), QStringLiteral("Block OTA"));
+        QCOMPARE(app->button("btn_unblock")->caption(), QStringLiteral("Unblock OTA"));
+        QCOMPARE(app->button("btn_diagnose")->caption(), QStringLiteral("Diagnose"));
+        fixture.window->set_busy(false);
+        QCOMPARE(app->button("btn_refresh")->outline_color(), BLUE);
+        QCOMPARE(app->button("btn_block")->outline_color(), GREEN);
+        QCOMPARE(app->button("btn_unblock")->outline_color(), BLUE);
+        QCOMPARE(app->button("btn_diagnose")->outline_color(), ORANGE);
+        fixture.window->set_busy(true);
     }
 
     void fonts_ask_for_the_mac_families() {
-        for (const QFont *font : {&app->f_title, &app->f_subtitle, &app->f_section, &app->f_label,
-                                  &app->f_btn, &app->f_status, &app->f_footer, &app->f_badge}) {
+        for (const QFont *font : {&fonts.title, &fonts.subtitle, &fonts.section, &fonts.label,
+                                  &fonts.button, &fonts.status, &fonts.footer, &fonts.badge}) {
             QCOMPARE(font->family(), QStringLiteral("Helvetica Neue"));
             QCOMPARE(font->styleHint(), QFont::SansSerif);
         }
-        QCOMPARE(app->f_value.family(), QStringLiteral("Menlo"));
-        QCOMPARE(app->f_value.styleHint(), QFont::TypeWriter);
-        QCOMPARE(app->f_value.weight(), QFont::Bold);
-        QCOMPARE(app->f_title.pointSize(), 16);
-        QCOMPARE(app->f_title.weight(), QFont::Bold);
-        QCOMPARE(app->f_label.weight(), QFont::Normal);
-        QCOMPARE(app->f_footer.pointSize(), 10);
+        QCOMPARE(fonts.value.family(), QStringLiteral("Menlo"));
+        QCOMPARE(fonts.value.styleHint(), QFont::TypeWriter);
+        QCOMPARE(fonts.value.weight(), QFont::Bold);
+        QCOMPARE(fonts.title.pointSize(), 16);
+        QCOMPARE(fonts.title.weight(), QFont::Bold);
+        QCOMPARE(fonts.label.weight(), QFont::Normal);
+        QCOMPARE(fonts.footer.pointSize(), 10);
     }
 };
 

@@ -1,5 +1,4 @@
 #include "outline_button.h"
-#include "outline_button_accessible.h"
 #include "theme.h"
 #include "ui_test_main.h"
 
@@ -58,18 +57,15 @@ class TestOutlineButton : public QObject {
             QCoreApplication::sendEvent(button, &second);
             QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
         } else if (step == QStringLiteral("disable")) {
-            button->set_disabled(true);
+            button->setEnabled(false);
         } else if (step == QStringLiteral("enable")) {
-            button->set_disabled(false);
+            button->setEnabled(true);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
     }
 
 private Q_SLOTS:
-    // As the window does before it makes its buttons.
-    void initTestCase() { install_outline_button_accessibility(); }
-
     void init() {
         runs = 0;
         delete button;
@@ -77,11 +73,14 @@ private Q_SLOTS:
         window.resize(400, 200);
         elsewhere = new QWidget(&window);
         elsewhere->setGeometry(250, 0, 100, 100);
-        button = new OutlineButton(
-            &window, QStringLiteral("Block OTA"), BLUE, [this] { ++runs; }, 200, 48, 10,
-            theme_font(FONT_SANS, 13, true));
+        button = new OutlineButton(&window, QStringLiteral("Block OTA"), BLUE, 200, 48, 10,
+                                   theme_font(FONT_SANS, 13, true));
+        connect(button, &OutlineButton::clicked, this, [this] { ++runs; });
         // Away from the window's corner, where the pointer starts.
         button->move(40, 40);
+        // Children made after the window was shown show only when told.
+        elsewhere->show();
+        button->show();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -96,8 +95,10 @@ private Q_SLOTS:
         QTest::newRow("press") << QStringLiteral("enter press") << Look::Hover << 1;
         QTest::newRow("press with shift")
             << QStringLiteral("enter shift-press") << Look::Hover << 1;
+        // As on a Mac: a press dragged off the button does nothing.
         QTest::newRow("press, release outside")
-            << QStringLiteral("enter press-only leave release-outside") << Look::Normal << 1;
+            << QStringLiteral("enter press-only leave release-outside") << Look::Normal << 0;
+        QTest::newRow("press only") << QStringLiteral("enter press-only") << Look::Hover << 0;
         QTest::newRow("right button") << QStringLiteral("enter right-press") << Look::Hover << 0;
         QTest::newRow("double click is two presses")
             << QStringLiteral("enter double-click") << Look::Hover << 2;
@@ -113,7 +114,8 @@ private Q_SLOTS:
         QTest::newRow("enable, then hover again")
             << QStringLiteral("disable enter enable leave enter") << Look::Hover << 0;
         QTest::newRow("disable twice") << QStringLiteral("disable disable") << Look::Disabled << 0;
-        QTest::newRow("enable twice") << QStringLiteral("enter enable enable") << Look::Normal << 0;
+        // Enabling a button that is enabled changes nothing.
+        QTest::newRow("enable twice") << QStringLiteral("enter enable enable") << Look::Hover << 0;
         QTest::newRow("enabled again runs")
             << QStringLiteral("disable press enable enter press") << Look::Hover << 1;
     }
@@ -152,10 +154,61 @@ private Q_SLOTS:
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
     }
 
-    void stays_out_of_focus_at_its_size() {
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    // Tab gives it the focus (on a Mac only while keyboard navigation is
+    // on), a click never does.
+    void takes_the_focus_from_tab_only_at_its_size() {
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
         QCOMPARE(button->size(), QSize(200, 48));
         QCOMPARE(button->minimumSize(), button->maximumSize());
+        act(QStringLiteral("press"));
+        QVERIFY(!button->hasFocus());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(button->hasFocus());
+    }
+
+    void keys_press_the_focused_button_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("space") << int(Qt::Key_Space) << true << 1;
+        QTest::newRow("return") << int(Qt::Key_Return) << true << 1;
+        QTest::newRow("enter") << int(Qt::Key_Enter) << true << 1;
+        QTest::newRow("another key") << int(Qt::Key_A) << true << 0;
+        QTest::newRow("space while disabled") << int(Qt::Key_Space) << false << 0;
+        QTest::newRow("return while disabled") << int(Qt::Key_Return) << false << 0;
+    }
+
+    void keys_press_the_focused_button() {
+        QFETCH(int, key);
+        QFETCH(bool, enabled);
+        QFETCH(int, commands);
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        button->setEnabled(enabled);
+        QTest::keyClick(button, Qt::Key(key));
+        QCOMPARE(runs, commands);
+    }
+
+    // The focus shows as a ring around the outline, and goes with it.
+    void draws_a_ring_while_focused() {
+        const auto drawn = [this] {
+            QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+            button->render(&image);
+            return image;
+        };
+        const QImage plain = drawn();
+        button->setFocus(Qt::TabFocusReason);
+        const QImage ringed = drawn();
+        QVERIFY(ringed != plain);
+        // Only the rim changes: the caption and the fill stay.
+        QCOMPARE(ringed.pixel(100, 24), plain.pixel(100, 24));
+        QCOMPARE(ringed.pixel(30, 24), plain.pixel(30, 24));
+        QCOMPARE(ringed.pixel(0, 24), plain.pixel(0, 24));
+        QVERIFY(ringed.pixel(6, 24) != plain.pixel(6, 24));
+        button->clearFocus();
+        QCOMPARE(drawn(), plain);
     }
 
     void defaults_to_its_own_green_without_command() {
@@ -179,16 +232,21 @@ private Q_SLOTS:
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Block OTA"));
         QAccessibleActionInterface *actions = face->actionInterface();
         QVERIFY(actions);
-        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(face->state().focusable);
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(runs, 1);
+        // Pressed at once, shown down for a moment, then clicked.
+        QVERIFY(button->isDown());
+        QTRY_COMPARE(runs, 1);
 
-        button->set_disabled(true);
+        button->setEnabled(false);
         QVERIFY(face->state().disabled);
-        QVERIFY(actions->actionNames().isEmpty());
+        QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(runs, 1);
         QCOMPARE(button->look(), Look::Disabled);
+        // Not even pressed, so no click can follow.
+        QVERIFY(!button->isDown());
+        QCOMPARE(runs, 1);
     }
 
     void outline_is_the_spline_through_the_edge_midpoints() {

@@ -33,10 +33,10 @@ class TestScreenshots : public QObject {
         fixture.system->set_info(info);
         fixture.system->set_ota(ota);
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.root.get()));
-        QTRY_COMPARE(fixture.app->btn_block->look(), OutlineButton::Look::Normal);
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+        QTRY_COMPARE(fixture.button("btn_block")->look(), OutlineButton::Look::Normal);
         // A badge that grew with its verdict is shown whole.
-        QLabel *badge = fixture.app->status_badge;
+        QLabel *badge = fixture.label("status_badge");
         QTRY_VERIFY(badge->width() >= badge->sizeHint().width());
     }
 
@@ -45,8 +45,8 @@ private Q_SLOTS:
         AppFixture fixture;
         fixture.runner->close_gate(MAC_INFO_CMD);
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.root.get()));
-        QVERIFY(!save(fixture.root.get(), QStringLiteral("window-checking")).isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+        QVERIFY(!save(fixture.window.get(), QStringLiteral("window-checking")).isEmpty());
     }
 
     void verdicts_data() {
@@ -71,7 +71,7 @@ private Q_SLOTS:
                hosts_blocked ? ota_status(true, mesu_reachable)
                              : ota_status(false, mesu_reachable, 0, QStringLiteral("enabled"),
                                           QStringLiteral("1")));
-        QVERIFY(!save(fixture.root.get(), name).isEmpty());
+        QVERIFY(!save(fixture.window.get(), name).isEmpty());
     }
 
     // The fifth row, only while the guard is installed: the window keeps
@@ -102,8 +102,8 @@ private Q_SLOTS:
             ota.keep_blocked.last_drift = line;
         AppFixture fixture;
         settle(fixture, intel_t2_mac(), ota);
-        QVERIFY(fixture.app->keep_blocked_shown());
-        QVERIFY(!save(fixture.root.get(), name).isEmpty());
+        QVERIFY(fixture.shown("keep_blocked_row"));
+        QVERIFY(!save(fixture.window.get(), name).isEmpty());
     }
 
     // A profile holds back major upgrades: the row below the others, and
@@ -125,9 +125,9 @@ private Q_SLOTS:
         AppFixture plain;
         settle(plain, apple_silicon_mac(),
                ota_status(false, true, 0, QStringLiteral("enabled"), QStringLiteral("1")));
-        QCOMPARE(plain.app->btn_majors->caption(), QStringLiteral("Hold Major Upgrades"));
-        QVERIFY(!plain.app->majors_held_shown());
-        const QRect diagnose = plain.app->btn_diagnose->geometry();
+        QCOMPARE(plain.button("btn_majors")->caption(), QStringLiteral("Hold Major Upgrades"));
+        QVERIFY(!plain.shown("majors_held_row"));
+        const QRect diagnose = plain.button("btn_diagnose")->geometry();
 
         OtaStatus ota =
             blocked ? ota_status(true, false)
@@ -135,30 +135,31 @@ private Q_SLOTS:
         ota.majors_held = 90;
         AppFixture fixture;
         settle(fixture, apple_silicon_mac(), ota);
-        QVERIFY(fixture.app->majors_held_shown());
-        QCOMPARE(fixture.app->majors_held_value->text(), QStringLiteral("Held back (90 days)"));
-        QCOMPARE(fixture.app->majors_held_value->palette().color(QPalette::WindowText).name(),
+        QVERIFY(fixture.shown("majors_held_row"));
+        QCOMPARE(fixture.value(MAJORS_HELD_ROW)->text(), QStringLiteral("Held back (90 days)"));
+        QCOMPARE(fixture.value(MAJORS_HELD_ROW)->palette().color(QPalette::WindowText).name(),
                  GREEN);
-        QCOMPARE(fixture.app->status_badge->text(), badge);
-        QCOMPARE(fixture.app->status_badge->palette().color(QPalette::WindowText).name(), GREEN);
+        QCOMPARE(fixture.label("status_badge")->text(), badge);
+        QCOMPARE(fixture.label("status_badge")->palette().color(QPalette::WindowText).name(),
+                 GREEN);
         if (!blocked)
-            QCOMPARE(fixture.app->bottom_label->text(),
+            QCOMPARE(fixture.label("bottom_label")->text(),
                      QStringLiteral("Major upgrades held back \u2014 point and security updates "
                                     "install"));
-        QCOMPARE(fixture.app->btn_majors->caption(), QStringLiteral("Release Major Upgrades"));
+        QCOMPARE(fixture.button("btn_majors")->caption(), QStringLiteral("Release Major Upgrades"));
         // The four buttons keep their places; the fifth sits 20 px below them.
-        QCOMPARE(fixture.app->btn_diagnose->geometry(), diagnose);
-        QCOMPARE(fixture.app->btn_majors->geometry().top(), diagnose.bottom() + 1 + 20);
+        QCOMPARE(fixture.button("btn_diagnose")->geometry(), diagnose);
+        QCOMPARE(fixture.button("btn_majors")->geometry().top(), diagnose.bottom() + 1 + 20);
         // The whole row fits in the card, its name not cut.
-        auto *name_label = fixture.app->majors_held_row->findChild<QLabel *>(
-            QStringLiteral("name:MAJOR UPGRADES"));
+        auto *name_label = fixture.widget("majors_held_row")
+                               ->findChild<QLabel *>(QStringLiteral("name:MAJOR UPGRADES"));
         QVERIFY(name_label);
         QVERIFY(name_label->width() >= name_label->sizeHint().width());
-        const QWidget *card = fixture.root->findChild<QWidget *>(QStringLiteral("card"));
-        const QRect row(fixture.app->majors_held_row->mapTo(card, QPoint(0, 0)),
-                        fixture.app->majors_held_row->size());
+        const QWidget *card = fixture.window->findChild<QWidget *>(QStringLiteral("card"));
+        const QRect row(fixture.widget("majors_held_row")->mapTo(card, QPoint(0, 0)),
+                        fixture.widget("majors_held_row")->size());
         QVERIFY(card->rect().contains(row));
-        QVERIFY(!save(fixture.root.get(), name).isEmpty());
+        QVERIFY(!save(fixture.window.get(), name).isEmpty());
     }
 
     // A Retina screen: the same window at twice the pixels, shapes drawn
@@ -169,12 +170,12 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QImage image(QSize(860, 600) * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
-        fixture.root->render(&image);
+        fixture.window->render(&image);
         QDir().mkpath(QStringLiteral(STILLWICK_TEST_OUTPUT));
         QVERIFY(image.save(QStringLiteral(STILLWICK_TEST_OUTPUT "/window-retina.png")));
         // Drawn at the screen's density, the button differs from its 1x
         // picture blown up; a drawing made at 1x and scaled would not.
-        OutlineButton *button = fixture.app->btn_block;
+        OutlineButton *button = fixture.button("btn_block");
         QImage single(button->size(), QImage::Format_ARGB32_Premultiplied);
         button->render(&single);
         QImage twice(button->size() * 2, QImage::Format_ARGB32_Premultiplied);
@@ -192,22 +193,31 @@ private Q_SLOTS:
     void block_hovered() {
         AppFixture fixture;
         settle(fixture, intel_t2_mac(), ota_status(true, false));
-        OutlineButton *button = fixture.app->btn_block;
+        OutlineButton *button = fixture.button("btn_block");
         const QPoint centre(100, 24);
-        QEnterEvent enter(centre, button->mapTo(fixture.root.get(), centre),
+        QEnterEvent enter(centre, button->mapTo(fixture.window.get(), centre),
                           button->mapToGlobal(centre));
         QCoreApplication::sendEvent(button, &enter);
         QCOMPARE(button->look(), OutlineButton::Look::Hover);
-        QVERIFY(!save(fixture.root.get(), QStringLiteral("window-block-hovered")).isEmpty());
+        QVERIFY(!save(fixture.window.get(), QStringLiteral("window-block-hovered")).isEmpty());
+    }
+
+    // Keyboard navigation: Tab has put the focus on Block OTA.
+    void block_focused() {
+        AppFixture fixture;
+        settle(fixture, intel_t2_mac(), ota_status(false, true, 0));
+        fixture.button("btn_block")->setFocus(Qt::TabFocusReason);
+        QVERIFY(fixture.button("btn_block")->hasFocus());
+        QVERIFY(!save(fixture.window.get(), QStringLiteral("window-block-focused")).isEmpty());
     }
 
     void all_buttons_disabled() {
         AppFixture fixture;
         settle(fixture, apple_silicon_mac(), ota_status(false, true, 0));
         fixture.runner->close_gate(DIAGNOSTICS_CMD);
-        QTest::mousePress(fixture.app->btn_diagnose, Qt::LeftButton, {}, QPoint(100, 24));
-        QCOMPARE(fixture.app->btn_refresh->look(), OutlineButton::Look::Disabled);
-        QVERIFY(!save(fixture.root.get(), QStringLiteral("window-diagnosing")).isEmpty());
+        QTest::mouseClick(fixture.button("btn_diagnose"), Qt::LeftButton, {}, QPoint(100, 24));
+        QCOMPARE(fixture.button("btn_refresh")->look(), OutlineButton::Look::Disabled);
+        QVERIFY(!save(fixture.window.get(), QStringLiteral("window-diagnosing")).isEmpty());
     }
 };
 

@@ -1,0 +1,92 @@
+#include "main_window.h"
+
+#include "outline_button.h"
+#include "status_look.h"
+#include "window_geometry.h"
+#include "window_texts.h"
+
+#include <QScreen>
+
+namespace stillwick {
+
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
+    setWindowTitle(window_title());
+    set_colors(this, BG_MAIN);
+    setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    // The window itself holds the focus until Tab moves it to a button, so
+    // that no button shows a ring the user did not ask for.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
+    if (const QScreen *screen = this->screen())
+        move(centred_position(screen->size(), {WINDOW_WIDTH, WINDOW_HEIGHT}));
+    w_ = build_window(this, theme_fonts());
+    connect(w_.btn_refresh, &OutlineButton::clicked, this, &MainWindow::refresh_clicked);
+    connect(w_.btn_block, &OutlineButton::clicked, this, &MainWindow::block_clicked);
+    connect(w_.btn_unblock, &OutlineButton::clicked, this, &MainWindow::unblock_clicked);
+    connect(w_.btn_diagnose, &OutlineButton::clicked, this, &MainWindow::diagnose_clicked);
+    connect(w_.btn_majors, &OutlineButton::clicked, this, &MainWindow::majors_clicked);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::set_busy(bool busy) {
+    const QList<OutlineButton *> buttons = {w_.btn_block, w_.btn_unblock, w_.btn_refresh,
+                                            w_.btn_diagnose, w_.btn_majors};
+    // A disabled button loses the keyboard's focus; it comes back to the
+    // same button afterwards, so that keyboard users keep their place.
+    if (busy && !busy_)
+        focused_ = qobject_cast<OutlineButton *>(focusWidget());
+    busy_ = busy;
+    for (OutlineButton *button : buttons)
+        button->setEnabled(!busy);
+    if (!busy && focused_) {
+        if (focusWidget() == nullptr || focusWidget() == this)
+            focused_->setFocus(Qt::TabFocusReason);
+        focused_ = nullptr;
+    }
+}
+
+void MainWindow::show_status(const QString &icon, const QString &text, const QString &color) {
+    w_.bottom_icon->setText(icon);
+    w_.bottom_label->setText(text);
+    set_colors(w_.bottom_label, BG_CARD, color);
+}
+
+void MainWindow::show_badge(const QString &text, const QString &color, const QString &background) {
+    w_.status_badge->setText(text);
+    set_colors(w_.status_badge, background, color);
+}
+
+void MainWindow::show_look(const WindowLook &look) {
+    for (const RowLook &row : look.info_rows) {
+        QLabel *value = w_.info_rows.value(row.name);
+        value->setText(row.value.text);
+        set_colors(value, BG_CARD, row.value.color);
+    }
+    for (const RowLook &row : look.ota_rows) {
+        QLabel *value = w_.ota_rows.value(row.name);
+        value->setText(row.value.text);
+        set_colors(value, BG_CARD, row.value.color);
+    }
+    show_badge(look.badge.text, look.badge.color, look.badge_background);
+    show_status(look.icon, look.status.text, look.status.color);
+}
+
+void MainWindow::show_keep_blocked(const std::optional<RowView> &row) {
+    if (row) {
+        w_.keep_blocked_value->setText(row->text);
+        set_colors(w_.keep_blocked_value, BG_CARD, tone_color(row->tone));
+    }
+    w_.keep_blocked_row->setVisible(row.has_value());
+}
+
+void MainWindow::show_majors_held(const std::optional<RowView> &row, bool held) {
+    w_.btn_majors->setText(held ? RELEASE_MAJORS_CAPTION : HOLD_MAJORS_CAPTION);
+    if (row) {
+        w_.majors_held_value->setText(row->text);
+        set_colors(w_.majors_held_value, BG_CARD, tone_color(row->tone));
+    }
+    w_.majors_held_row->setVisible(row.has_value());
+}
+
+} // namespace stillwick

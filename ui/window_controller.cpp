@@ -1,0 +1,240 @@
+#include "window_controller.h"
+
+#include "background.h"
+#include "hold_majors.h"
+#include "keep_blocked_row.h"
+#include "main_window.h"
+#include "majors_held.h"
+#include "shell_words.h"
+#include "status_look.h"
+#include "theme.h"
+#include "window_texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+#include <algorithm>
+
+// The order every action ends in, the same for all, as the user sees it:
+//  1. While the work runs, the status bar says what is being done and every
+//     button is disabled.
+//  2. The result box, if any, opens over that unchanged window: nothing
+//     moves behind it while the user reads it.
+//  3. The box closed, the status bar says what happened (after a change to
+//     the Mac: that the window reads it again).
+//  4. Then the buttons come back, or, after a change to the Mac, the window
+//     reads it again and the refresh brings them back.
+// Each action has one continuation that does these steps in this order.
+
+namespace stillwick {
+
+struct WindowController::Refreshed {
+    MacInfo info;
+    OtaStatus ota;
+};
+
+WindowController::WindowController(MainWindow *window, AppSetup setup)
+    : QObject(window), window_(window), setup_(std::move(setup)),
+      pool_(new QThreadPool(QCoreApplication::instance())) {
+    if (!setup_.dialogs)
+        setup_.dialogs = std::make_shared<MessageBoxDialogs>(window);
+    // The workers mostly wait on commands, not on a core: a refresh's two
+    // probes run side by side even on a Mac with one.
+    pool_->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+    connect(window, &MainWindow::refresh_clicked, this, &WindowController::refresh);
+    connect(window, &MainWindow::block_clicked, this, &WindowController::block);
+    connect(window, &MainWindow::unblock_clicked, this, &WindowController::unblock);
+    connect(window, &MainWindow::diagnose_clicked, this, &WindowController::diagnose);
+    connect(window, &MainWindow::majors_clicked, this, &WindowController::hold_majors);
+    start_refresh();
+}
+
+WindowController::~WindowController() {
+    // Continuations die with this object. The pool's threads end as soon as
+    // their work does; the pool itself goes with the application, which
+    // waits for it.
+    pool_->setExpiryTimeout(0);
+}
+
+void WindowController::start_refresh() {
+    window_->set_busy(true);
+    run_then(
+        *pool_, this,
+        [runner = setup_.runner, probes = setup_.probes, os_version = setup_.os_version,
+         hosts_path = setup_.hosts_path, known = hardware_, pool = pool_] {
+            // Side by side, so that the refresh takes as long as its slowest
+            // command; the window still gets both records at once.
+            QFuture<OtaStatus> ota = QtConcurrent::run(pool, [runner, probes, hosts_path] {
+                return probes.ota_status(*runner, hosts_path);
+            });
+            MacInfo info = probes.mac_info(*runner, os_version, known);
+            return Refreshed{std::move(info), ota.result()};
+        },
+        [this](const Refreshed &found) { show_refreshed(found); });
+}
+
+void WindowController::show_refreshed(const Refreshed &found) {
+    if (!hardware_)
+        hardware_ = found.info;
+    const WindowLook look = window_look(found.info, found.ota);
+    window_->show_look(look);
+    last_status_ = {look.icon, look.status.text, look.status.color};
+    guard_installed_ = found.ota.keep_blocked.installed;
+    const QDateTime now = setup_.clock ? setup_.clock() : QDateTime::currentDateTime();
+    window_->show_keep_blocked(keep_blocked_row(found.ota.keep_blocked, now));
+    majors_held_ = found.ota.majors_held.has_value();
+    window_->show_majors_held(majors_held_row(found.ota), majors_held_);
+    window_->set_busy(false);
+}
+
+void WindowController::refresh() {
+    window_->show_badge(LOADING_BADGE, YELLOW, BADGE_BG_WAITING);
+    window_->show_status(BUSY_ICON, READING_STATUS, YELLOW);
+    start_refresh();
+}
+
+void WindowController::block() {
+    const Dialogs::CheckedAnswer answer = setup_.dialogs->question_with_check(
+        BLOCK_QUESTION_TITLE, BLOCK_QUESTION_TEXT, KEEP_BLOCKED_CHECK_TEXT, guard_installed_);
+    if (!answer.yes)
+        return;
+    window_->set_busy(true);
+    window_->show_status(BUSY_ICON, BLOCKING_STATUS, YELLOW);
+    run_script([clock = setup_.clock, uid = setup_.uid, keep = answer.checked](
+                   CommandRunner &runner) { return do_block(runner, clock, uid, keep); },
+               BLOCK_SUCCESS_TEXT);
+}
+
+void WindowController::unblock() {
+    if (!setup_.dialogs->question(UNBLOCK_QUESTION_TITLE, UNBLOCK_QUESTION_TEXT))
+        return;
+    window_->set_busy(true);
+    window_->show_status(BUSY_ICON, UNBLOCKING_STATUS, YELLOW);
+    run_script([uid = setup_.uid](CommandRunner &runner) { return do_unblock(runner, uid); },
+               UNBLOCK_SUCCESS_TEXT);
+}
+
+void WindowController::run_script(std::function<CommandResult(CommandRunner &)> script,
+                                  const QString &success_text) {
+    run_then(
+        *pool_, this, [runner = setup_.runner, script] { return script(*runner); },
+        [this, success_text](const CommandResult &result) {
+            if (result.returncode == 0)
+                setup_.dialogs->information(SUCCESS_TITLE,
+                                            with_settings_record_note(success_text, result.out));
+            else
+                setup_.dialogs->error(ERROR_TITLE, script_failure_text(result.err));
+            // Success or not, the Mac may have changed: read it again, a
+            // moment after the script, as Read System Info does.
+            window_->show_badge(LOADING_BADGE, YELLOW, BADGE_BG_WAITING);
+            window_->show_status(BUSY_ICON, READING_STATUS, YELLOW);
+            QTimer::singleShot(100, this, &WindowController::start_refresh);
+        });
+}
+
+void WindowController::diagnose() {
+    window_->set_busy(true);
+    window_->show_status(BUSY_ICON, DIAGNOSING_STATUS, YELLOW);
+    run_then(
+        *pool_, this,
+        [runner = setup_.runner, probes = setup_.probes, hosts_path = setup_.hosts_path,
+         backup_path = setup_.backup_path] {
+            return probes.diagnostics(*runner, hosts_path, backup_path);
+        },
+        [this](const DiagnosticsReport &report) {
+            setup_.dialogs->information(DIAGNOSTICS_TITLE, report.message);
+            window_->show_status(BUSY_ICON,
+                                 report.ok ? DIAGNOSED_OK_STATUS : DIAGNOSED_FAILED_STATUS,
+                                 report.ok ? GREEN : YELLOW);
+            window_->set_busy(false);
+        });
+}
+
+void WindowController::hold_majors() {
+    window_->set_busy(true);
+    window_->show_status(BUSY_ICON, CHECKING_MANAGEMENT_STATUS, YELLOW);
+    run_then(
+        *pool_, this,
+        [runner = setup_.runner] { return enrollment_is_managed(runner->run(ENROLLMENT_COMMAND)); },
+        [this, release = majors_held_](bool managed) { majors_checked(managed, release); });
+}
+
+void WindowController::majors_checked(bool managed, bool release) {
+    const QString title = release ? RELEASE_MAJORS_TITLE : HOLD_MAJORS_TITLE;
+    if (managed) {
+        setup_.dialogs->information(title, HOLD_MAJORS_MANAGED_TEXT);
+        majors_done(false);
+        return;
+    }
+    if (release) {
+        if (!setup_.dialogs->question(title, RELEASE_MAJORS_QUESTION_TEXT)) {
+            majors_done(false);
+            return;
+        }
+        window_->show_status(BUSY_ICON, RELEASING_MAJORS_STATUS, YELLOW);
+        run_script(
+            [uid = setup_.uid](CommandRunner &runner) { return do_release_majors(runner, uid); },
+            RELEASE_MAJORS_SUCCESS_TEXT);
+        return;
+    }
+    if (!setup_.dialogs->question(title, HOLD_MAJORS_QUESTION_TEXT)) {
+        majors_done(false);
+        return;
+    }
+    struct Opened {
+        bool saved = false;
+        bool opened = false;
+        QString reason;
+    };
+    const QString path = QDir(setup_.downloads_dir).filePath(HOLD_MAJORS_FILE_NAME);
+    run_then(
+        *pool_, this,
+        [runner = setup_.runner, path, known_folder = !setup_.downloads_dir.isEmpty()] {
+            // Written whole, and off the window's thread: Downloads may be a
+            // synced folder, and a file that macOS sees half-written would be
+            // refused as damaged.
+            QSaveFile file(path);
+            const QByteArray profile =
+                build_hold_majors_profile(HOLD_MAJORS_DEFAULT_DAYS, QUuid::createUuid(),
+                                          QUuid::createUuid())
+                    .toUtf8();
+            if (!known_folder || !file.open(QIODevice::WriteOnly) ||
+                file.write(profile) != profile.size() || !file.commit())
+                return Opened{false, false, file.errorString()};
+            // macOS lists an opened profile as downloaded; System Settings
+            // then shows it where the user installs it.
+            const CommandResult opened = runner->run(QStringLiteral("open ") + quoted(path));
+            CommandResult settings = opened;
+            if (opened.returncode == 0)
+                settings = runner->run(QStringLiteral("open ") + quoted(PROFILES_SETTINGS_URL));
+            return Opened{true, settings.returncode == 0, settings.err};
+        },
+        [this, path](const Opened &outcome) {
+            if (!outcome.opened)
+                setup_.dialogs->error(
+                    ERROR_TITLE, script_failure_text(outcome.saved ? outcome.reason
+                                                                   : hold_majors_write_failure(
+                                                                         path, outcome.reason)));
+            majors_done(outcome.opened);
+        });
+}
+
+// With the profile opened, the status bar says what to click in System
+// Settings; otherwise nothing changed, and it shows again what the last
+// refresh found.
+void WindowController::majors_done(bool opened) {
+    if (opened)
+        window_->show_status(BUSY_ICON, hold_majors_install_status(setup_.os_version), YELLOW);
+    else
+        restore_status();
+    window_->set_busy(false);
+}
+
+void WindowController::restore_status() {
+    window_->show_status(last_status_.icon, last_status_.text, last_status_.color);
+}
+
+} // namespace stillwick
