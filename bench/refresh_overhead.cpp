@@ -129,12 +129,19 @@ std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scra
         check_records(info, get_ota_status(recorder, hosts));
     }
     const std::vector<std::string> commands = recorder.take();
+    // A refresh after the first, as the window runs it: the hardware facts
+    // are known, so only the disk and the block's state are read.
+    const MacInfo known = get_mac_info(recorder, version);
+    recorder.take();
+    check_records(reread_mac_info(recorder, known), get_ota_status(recorder, hosts));
+    const std::vector<std::string> again_commands = recorder.take();
     if (!run_diagnostics(recorder, hosts, backup).ok)
         throw std::runtime_error("a diagnosis through the stand-in tools did not pass");
     const std::vector<std::string> diagnose_commands = recorder.take();
 
     ProcessRunner runner;
-    std::vector<double> ours, same_commands, slowest, bare_shells, diagnose, diagnose_slowest;
+    std::vector<double> ours, same_commands, slowest, bare_shells, diagnose, diagnose_slowest,
+        again, again_slowest;
     for (int i = 0; i < effort.refreshes; ++i) {
         double s = 0;
         same_commands.push_back(one_by_one(commands, s));
@@ -152,6 +159,16 @@ std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scra
             for (size_t c = 0; c < commands.size(); ++c)
                 run_to_null(":");
         }));
+        one_by_one(again_commands, s);
+        again_slowest.push_back(s);
+        again.push_back(seconds_of([&] {
+            OtaStatus status;
+            std::thread reader([&] { status = get_ota_status(runner, hosts); });
+            const MacInfo info = reread_mac_info(runner, known);
+            reader.join();
+            if (!info.disk_avail || status.daemons.empty())
+                throw std::runtime_error("a second refresh came back empty");
+        }));
         one_by_one(diagnose_commands, s);
         diagnose_slowest.push_back(s);
         diagnose.push_back(seconds_of([&] {
@@ -165,12 +182,20 @@ std::vector<Figure> refresh_figures(const Effort &effort, const ScratchDir &scra
     const double shells_s = median(bare_shells);
     const double diagnose_s = median(diagnose);
     const double diagnose_slowest_s = median(diagnose_slowest);
+    const double again_s = median(again);
+    const double again_slowest_s = median(again_slowest);
     const size_t n = commands.size();
     return {
         Figure{format("Refresh: both probes, %zu commands side by side", n),
                format("%.1f ms", ours_s * 1e3),
                format("%.1f ms (its slowest command, started bare)", slowest_s * 1e3),
                format("%.2f×", ours_s / slowest_s), "≤ 1.25×", ours_s / slowest_s <= 1.25},
+        Figure{format("Second refresh: the block's state and the disk, %zu commands side by side",
+                      again_commands.size()),
+               format("%.1f ms", again_s * 1e3),
+               format("%.1f ms (its slowest command, started bare)", again_slowest_s * 1e3),
+               format("%.2f×", again_s / again_slowest_s), "≤ 1.25×",
+               again_s / again_slowest_s <= 1.25},
         Figure{format("Diagnose: %zu commands side by side", diagnose_commands.size()),
                format("%.1f ms", diagnose_s * 1e3),
                format("%.1f ms (its slowest command, started bare)", diagnose_slowest_s * 1e3),
