@@ -2,6 +2,7 @@
 #include "scripts.h"
 #include "stillwick_app.h"
 #include "system_probes.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@ int main(int, char *argv[]) {
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication application(qt_argc, qt_argv);
+    stillwick::install_translators(application, QLocale::system());
 
     QWidget root;
     stillwick::AppSetup setup;

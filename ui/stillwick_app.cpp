@@ -321,7 +321,8 @@ void StillwickApp::_update_ui(MacInfo info, OtaStatus ota) {
 void StillwickApp::show_keep_blocked(const OtaStatus &ota) {
     guard_installed_ = ota.keep_blocked.installed;
     const QDateTime now = setup_.clock ? setup_.clock() : QDateTime::currentDateTime();
-    const std::optional<RowView> row = stillwick::keep_blocked_row(ota.keep_blocked, now);
+    const std::optional<RowView> row =
+        stillwick::keep_blocked_row(ota.keep_blocked, now, QLocale());
     if (row) {
         keep_blocked_value->setText(row->text);
         set_colors(keep_blocked_value, BG_CARD, tone_color(row->tone));

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Presentation</name>
+    <message numerus="yes">
+        <source>Blocked (%n domains)</source>
+        <extracomment>The HOSTS row: the block is in /etc/hosts, for this many domains.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of date (%n domains)</source>
+        <extracomment>The HOSTS row: an older block, which Block brings up to date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Held back (%n days)</source>
+        <extracomment>The MAJOR UPGRADES row: macOS holds major upgrades back this many days.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: Blocked (%n domains)</source>
+        <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: Out of date (%n domains)</source>
+        <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: Not blocked (%n domains)</source>
+        <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
