@@ -1,7 +1,8 @@
 # Refreshes the .ts files in TS_DIR from the sources that LIST names:
-#   cmake -DLUPDATE=lupdate -DLIST=file.lst -DTS_DIR=dir -DLANGUAGES="de;fr" -P lupdate.cmake
+#   cmake -DLUPDATE=lupdate -DLIST=file.lst -DTS_DIR=dir -DLANGUAGES=de,fr -P lupdate.cmake
 # The English file keeps plural forms only; English needs no other text.
 # No line numbers: moving code must not make the checked-in files stale.
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 set(options -silent -locations none -no-obsolete "@${LIST}")
 set(ts_files "")
 foreach(lang IN LISTS LANGUAGES)

@@ -8,6 +8,8 @@
 # files from the code; the test translations_current fails while they are
 # stale or a language has a text left untranslated.
 
+# The same list with commas, for command lines that would split it at ";".
+string(JOIN "," STILLWICK_LANGUAGE_LIST ${STILLWICK_LANGUAGES})
 set(STILLWICK_TRANSLATIONS_DIR "${PROJECT_SOURCE_DIR}/translations")
 set(STILLWICK_TS_EN "${STILLWICK_TRANSLATIONS_DIR}/stillwick_en.ts")
 set(STILLWICK_TS_FILES "")
@@ -54,7 +56,7 @@ function(stillwick_add_translations target)
     add_custom_target(update_translations
         COMMAND "${CMAKE_COMMAND}" "-DLUPDATE=$<TARGET_FILE:Qt6::lupdate>"
             "-DLIST=${list_file}" "-DTS_DIR=${STILLWICK_TRANSLATIONS_DIR}"
-            "-DLANGUAGES=${STILLWICK_LANGUAGES}" -P "${STILLWICK_LUPDATE_SCRIPT}"
+            "-DLANGUAGES=${STILLWICK_LANGUAGE_LIST}" -P "${STILLWICK_LUPDATE_SCRIPT}"
         COMMENT "Refreshing translations/*.ts from the code"
         VERBATIM)
 
@@ -63,20 +65,33 @@ function(stillwick_add_translations target)
     qt_add_resources(${target} "${target}_translations" PREFIX /i18n
         BASE "${CMAKE_CURRENT_BINARY_DIR}" FILES ${qm_files})
 
-    # Qt's own texts (Yes, No, Cancel) in the same language; found where
-    # QLibraryInfo::TranslationsPath points, on Debian and Homebrew alike.
-    set(qt_dir "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
-    set(qt_qm "")
+    # Qt's own texts (Yes, No, Cancel) in the same language, from where
+    # QLibraryInfo::TranslationsPath points (qtpaths says where; Homebrew may
+    # keep them apart from the rest of Qt), else beside Qt's CMake files.
+    set(qt_dirs "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
+    find_program(STILLWICK_QTPATHS NAMES qtpaths6 qtpaths
+        HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}"
+        NO_DEFAULT_PATH)
+    if(STILLWICK_QTPATHS)
+        execute_process(COMMAND "${STILLWICK_QTPATHS}" --query QT_INSTALL_TRANSLATIONS
+            OUTPUT_VARIABLE queried OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(queried)
+            list(PREPEND qt_dirs "${queried}")
+        endif()
+    endif()
     foreach(lang IN LISTS STILLWICK_LANGUAGES)
-        if(EXISTS "${qt_dir}/qtbase_${lang}.qm")
-            list(APPEND qt_qm "${qt_dir}/qtbase_${lang}.qm")
+        set(found "")
+        foreach(dir IN LISTS qt_dirs)
+            if(NOT found AND EXISTS "${dir}/qtbase_${lang}.qm")
+                set(found "${dir}")
+            endif()
+        endforeach()
+        if(found)
+            qt_add_resources(${target} "${target}_qtbase_${lang}" PREFIX /i18n
+                BASE "${found}" FILES "${found}/qtbase_${lang}.qm")
         else()
-            message(WARNING "Qt's qtbase_${lang}.qm is not in ${qt_dir}: "
-                "the window's Yes and No stay English in that language.")
+            message(WARNING "Qt's qtbase_${lang}.qm is in none of ${qt_dirs}: "
+                "the window's Yes and No would stay English in that language.")
         endif()
     endforeach()
-    if(qt_qm)
-        qt_add_resources(${target} "${target}_qt_translations" PREFIX /i18n
-            BASE "${qt_dir}" FILES ${qt_qm})
-    endif()
 endfunction()

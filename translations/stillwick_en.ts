@@ -6,49 +6,49 @@
     <message numerus="yes">
         <source>Blocked (%n domains)</source>
         <extracomment>The HOSTS row: the block is in /etc/hosts, for this many domains.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Blocked (%n domain)</numerusform>
+            <numerusform>Blocked (%n domains)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Out of date (%n domains)</source>
         <extracomment>The HOSTS row: an older block, which Block brings up to date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Out of date (%n domain)</numerusform>
+            <numerusform>Out of date (%n domains)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Held back (%n days)</source>
         <extracomment>The MAJOR UPGRADES row: macOS holds major upgrades back this many days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Held back (%n day)</numerusform>
+            <numerusform>Held back (%n days)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: Blocked (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Blocked (%n domain)</numerusform>
+            <numerusform>%1: Blocked (%n domains)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: Out of date (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Out of date (%n domain)</numerusform>
+            <numerusform>%1: Out of date (%n domains)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: Not blocked (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Not blocked (%n domain)</numerusform>
+            <numerusform>%1: Not blocked (%n domains)</numerusform>
         </translation>
     </message>
 </context>
