@@ -80,6 +80,14 @@ RowView hosts_row(const OtaStatus &ota) {
     return row(key, Presentation::tr("Not Blocked"), Tone::Bad);
 }
 
+QString partial_status(const OtaStatus &ota) {
+    if (ota.mesu_reachable)
+        //: %1 is Apple's update server's host name.
+        return Presentation::tr("Partially blocked \u2014 %1 reachable").arg(PROBE_HOST);
+    //: Block is the window's button that blocks; name it as the button does.
+    return Presentation::tr("Partially blocked \u2014 hosts section out of date, Block updates it");
+}
+
 // The badge's padding is layout, not wording.
 QString badge(const QString &text) {
     return QStringLiteral("  %1  ").arg(text);
@@ -204,17 +212,10 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota, const QLoca
                         Tone::Good};
         break;
     case Verdict::Partial:
-        view.verdict = {
-            Verdict::Partial,
-            //: The badge. Short: the badge has little room.
-            badge(Presentation::tr("PARTIAL")), QStringLiteral("\u26a0\ufe0f"),
-            ota.mesu_reachable
-                //: %1 is Apple's update server's host name.
-                ? Presentation::tr("Partially blocked \u2014 %1 reachable").arg(PROBE_HOST)
-                //: Block is the name of the window's button.
-                : Presentation::tr("Partially blocked \u2014 hosts section out of date, Block "
-                                   "updates it"),
-            Tone::Warn};
+        view.verdict = {Verdict::Partial,
+                        //: The badge. Short: the badge has little room.
+                        badge(Presentation::tr("PARTIAL")), QStringLiteral("\u26a0\ufe0f"),
+                        partial_status(ota), Tone::Warn};
         break;
     case Verdict::MajorsHeld:
         view.verdict = {Verdict::MajorsHeld,

@@ -149,6 +149,32 @@ QString hosts_check_line(const HostsReading &hosts) {
         FAIL, Presentation::tr("%1: Not blocked (%n domains)", nullptr, count).arg(HOSTS_FILE));
 }
 
+QString dns_text(bool unresolved) {
+    if (unresolved)
+        //: A line of Diagnostics: the Mac's resolver finds no address for %1, Apple's update
+        //: server.
+        return Presentation::tr("DNS %1: Blocked").arg(PROBE_HOST);
+    //: A line of Diagnostics: the Mac's resolver finds an address for %1, Apple's update server.
+    return Presentation::tr("DNS %1: Resolves").arg(PROBE_HOST);
+}
+
+QString ping_text(bool unreachable) {
+    if (unreachable)
+        //: A line of Diagnostics: ping, the command, gets no answer from %1, Apple's update
+        //: server.
+        return Presentation::tr("Ping %1: Blocked").arg(PROBE_HOST);
+    //: A line of Diagnostics: ping, the command, gets an answer from %1, Apple's update server.
+    return Presentation::tr("Ping %1: Reachable").arg(PROBE_HOST);
+}
+
+QString auto_check_text(bool off) {
+    if (off)
+        //: A line of Diagnostics; AutoCheck is the automatic update check's short name.
+        return Presentation::tr("AutoCheck: Off");
+    //: A line of Diagnostics; AutoCheck is the automatic update check's short name.
+    return Presentation::tr("AutoCheck: On");
+}
+
 // The addresses a blocked name may resolve to: the section's own and the
 // loopback addresses other blockers use.
 bool is_blocking_address(const QString &address) {
@@ -321,18 +347,10 @@ DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_pa
     report.results << hosts_check_line(read_hosts_section(hosts_path));
 
     const bool unresolved = lookup_blocked(ran[lookup_cmd]);
-    //: A line of Diagnostics: the name lookup of %1, Apple's update server, finds nothing.
-    report.results << check_line(unresolved,
-                                 unresolved ? Presentation::tr("DNS %1: Blocked").arg(PROBE_HOST)
-                                            //: A line of Diagnostics; %1 is Apple's update server.
-                                            : Presentation::tr("DNS %1: Resolves").arg(PROBE_HOST));
+    report.results << check_line(unresolved, dns_text(unresolved));
 
     const bool unreachable = !ping_reached_server(ran[ping_command()]);
-    //: A line of Diagnostics: ping, the command, does not reach %1, Apple's update server.
-    report.results << check_line(
-        unreachable, unreachable ? Presentation::tr("Ping %1: Blocked").arg(PROBE_HOST)
-                                 //: A line of Diagnostics; %1 is Apple's update server.
-                                 : Presentation::tr("Ping %1: Reachable").arg(PROBE_HOST));
+    report.results << check_line(unreachable, ping_text(unreachable));
 
     const QString catalog = trimmed_text(ran[catalog_cmd].out);
     if (catalog.contains(QStringLiteral("127.0.0.1")))
@@ -346,10 +364,7 @@ DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_pa
         report.results << mark_line(FAIL, Presentation::tr("CatalogURL: Default (Apple)"));
 
     const bool auto_off = trimmed_text(ran[auto_check_command()].out) == QStringLiteral("0");
-    //: A line of Diagnostics; AutoCheck is the setting's short name.
-    report.results << check_line(auto_off, auto_off ? Presentation::tr("AutoCheck: Off")
-                                                    //: A line of Diagnostics.
-                                                    : Presentation::tr("AutoCheck: On"));
+    report.results << check_line(auto_off, auto_check_text(auto_off));
 
     // QFileInfo follows symbolic links, so a dangling link counts as no backup.
     if (QFileInfo::exists(backup_path))

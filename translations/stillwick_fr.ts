@@ -220,11 +220,12 @@
     </message>
     <message>
         <source>Partially blocked — %1 reachable</source>
+        <extracomment>%1 is Apple&apos;s update server&apos;s host name.</extracomment>
         <translation>Partiellement bloqué — %1 joignable</translation>
     </message>
     <message>
         <source>Partially blocked — hosts section out of date, Block updates it</source>
-        <extracomment>Block is the name of the window&apos;s button.</extracomment>
+        <extracomment>Block is the window&apos;s button that blocks; name it as the button does.</extracomment>
         <translation>Partiellement bloqué — section hosts obsolète, Bloquer la met à jour</translation>
     </message>
     <message>
@@ -286,20 +287,22 @@
     </message>
     <message>
         <source>DNS %1: Blocked</source>
-        <extracomment>A line of Diagnostics: the name lookup of %1, Apple&apos;s update server, finds nothing.</extracomment>
+        <extracomment>A line of Diagnostics: the Mac&apos;s resolver finds no address for %1, Apple&apos;s update server.</extracomment>
         <translation>DNS %1 : bloqué</translation>
     </message>
     <message>
         <source>DNS %1: Resolves</source>
+        <extracomment>A line of Diagnostics: the Mac&apos;s resolver finds an address for %1, Apple&apos;s update server.</extracomment>
         <translation>DNS %1 : résolu</translation>
     </message>
     <message>
         <source>Ping %1: Blocked</source>
-        <extracomment>A line of Diagnostics: ping, the command, does not reach %1, Apple&apos;s update server.</extracomment>
+        <extracomment>A line of Diagnostics: ping, the command, gets no answer from %1, Apple&apos;s update server.</extracomment>
         <translation>Ping %1 : bloqué</translation>
     </message>
     <message>
         <source>Ping %1: Reachable</source>
+        <extracomment>A line of Diagnostics: ping, the command, gets an answer from %1, Apple&apos;s update server.</extracomment>
         <translation>Ping %1 : joignable</translation>
     </message>
     <message>
@@ -319,11 +322,12 @@
     </message>
     <message>
         <source>AutoCheck: Off</source>
-        <extracomment>A line of Diagnostics; AutoCheck is the setting&apos;s short name.</extracomment>
+        <extracomment>A line of Diagnostics; AutoCheck is the automatic update check&apos;s short name.</extracomment>
         <translation>AutoCheck : désactivé</translation>
     </message>
     <message>
         <source>AutoCheck: On</source>
+        <extracomment>A line of Diagnostics; AutoCheck is the automatic update check&apos;s short name.</extracomment>
         <translation>AutoCheck : activé</translation>
     </message>
     <message>
