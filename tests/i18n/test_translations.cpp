@@ -3,6 +3,7 @@
 #include "system_settings_names.h"
 #include "translations.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using namespace stillwick;
@@ -62,6 +63,17 @@ private Q_SLOTS:
         QStringList shipped = shipped_languages();
         shipped.sort();
         QCOMPARE(shipped, expected);
+    }
+
+    // English has a catalogue of its own for plural forms alone.
+    void english_counts_one_domain() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/stillwick_en.qm")));
+        QCOMPARE(english.translate("Presentation", "Blocked (%n domains)", nullptr, 1),
+                 QStringLiteral("Blocked (%n domain)"));
+        QCOMPARE(english.translate("Presentation", "Blocked (%n domains)", nullptr, 32),
+                 QStringLiteral("Blocked (%n domains)"));
+        QVERIFY(english.translate("Presentation", "MODEL").isEmpty());
     }
 
     // Last: translators stay installed for the rest of the process.
