@@ -62,7 +62,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:stric
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps configure build run demo test test-sanitized bench dist pkg install uninstall clean
+.PHONY: all deps configure build run demo test test-sanitized translations bench dist pkg install uninstall clean
 
 all: build
 
@@ -155,6 +155,11 @@ uninstall:
 ifeq ($(UNAME),Darwin)
 	rm -rf "$(DESTDIR)$(APPDIR)/Stillwick.app"
 endif
+
+# Refreshes translations/*.ts from the texts in the code; a translator
+# then fills in what is new, and `make test` fails until each is done.
+translations: configure
+	cmake --build "$(BUILD_DIR)" --target update_translations
 
 # Times start-up, refresh, memory and large inputs beside their baselines,
 # prints the table and keeps it in docs/PERFORMANCE.md.

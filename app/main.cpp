@@ -2,6 +2,7 @@
 #include "probes.h"
 #include "scripts.h"
 #include "system_probes.h"
+#include "translations.h"
 #include "window_controller.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int, char *argv[]) {
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication application(qt_argc, qt_argv);
+    stillwick::install_translators(application, QLocale::system());
 
     stillwick::AppSetup setup;
     const auto runner = std::make_shared<stillwick::ProcessRunner>();

@@ -20,7 +20,7 @@ constexpr int STATUS_NAME_WIDTH = 12;
 QString rows_text(const QList<RowView> &rows, int name_width) {
     QString text;
     for (const RowView &row : rows)
-        text += row.name.leftJustified(name_width) + u' ' + row.text + u'\n';
+        text += row.label.leftJustified(name_width) + u' ' + row.text + u'\n';
     return text;
 }
 
@@ -38,13 +38,13 @@ QJsonObject pairs_object(const std::vector<std::pair<QString, QString>> &pairs) 
 } // namespace
 
 QString format_info_text(const MacInfo &info) {
-    return rows_text(present_status(info, OtaStatus{}).info_rows, INFO_NAME_WIDTH);
+    return rows_text(present_status(info, OtaStatus{}, QLocale::c()).info_rows, INFO_NAME_WIDTH);
 }
 
 QString format_status_text(const OtaStatus &ota, const QDateTime &now) {
-    const StatusView view = present_status(MacInfo{}, ota);
+    const StatusView view = present_status(MacInfo{}, ota, QLocale::c());
     QList<RowView> rows = view.ota_rows;
-    if (const std::optional<RowView> guard = keep_blocked_row(ota.keep_blocked, now))
+    if (const std::optional<RowView> guard = keep_blocked_row(ota.keep_blocked, now, QLocale::c()))
         rows.append(*guard);
     if (const std::optional<RowView> majors = majors_held_row(ota))
         rows.append(*majors);

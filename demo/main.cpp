@@ -4,6 +4,7 @@
 
 #include "demo_session.h"
 #include "mac_sandbox.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -114,6 +115,9 @@ int main(int argc, char *argv[]) {
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
     QApplication application(qt_argc, qt_argv);
+    // As the real program: the first of the user's languages it has, which
+    // on Linux LANGUAGE and LANG decide.
+    stillwick::install_translators(application, QLocale::system());
 
     stillwick::demo::use_window_prompt(QStringLiteral(STILLWICK_DEMO_PROMPT));
     stillwick::demo::DemoSetup setup;

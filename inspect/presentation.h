@@ -2,14 +2,24 @@
 
 #include "records.h"
 
+#include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace stillwick {
 
-// Row names as shown, in window order; also the keys of the row maps.
+// The context of every text inspect/ shows. Nothing here is translated
+// unless a translator is installed, which only the window does: the CLI's
+// output stays English whatever the environment.
+class Presentation {
+    Q_DECLARE_TR_FUNCTIONS(Presentation)
+};
+
+// Row keys, in window order: the keys of the row maps and of the widgets'
+// object names, the same in every language. Each is also the English label.
 inline const QStringList SYS_FIELDS = {QStringLiteral("MODEL"),  QStringLiteral("macOS"),
                                        QStringLiteral("CPU"),    QStringLiteral("RAM"),
                                        QStringLiteral("SERIAL"), QStringLiteral("UUID"),
@@ -24,8 +34,17 @@ enum class Tone { Value, Good, Warn, Bad };
 
 enum class Verdict { Blocked, Partial, NotBlocked, MajorsHeld };
 
+// A row's name as shown, in the window's language: "MODEL" for MODEL.
+QString row_label(const QString &key);
+
+// The window's Block and Unblock buttons as sentences name them: "Block"
+// for the button that reads "Block OTA". The window's captions say the same.
+QString block_button_name();
+QString unblock_button_name();
+
 struct RowView {
-    QString name;
+    QString key;   // stable: "MODEL"
+    QString label; // shown: row_label(key)
     QString text;
     Tone tone = Tone::Value;
 
@@ -50,8 +69,10 @@ struct StatusView {
     bool operator==(const StatusView &) const = default;
 };
 
-// Every text and tone the window shows after a refresh, from the two records.
-StatusView present_status(const MacInfo &info, const OtaStatus &ota);
+// Every text and tone the window shows after a refresh, from the two records;
+// decimals as `locale` writes them (the CLI's QLocale::c(), the window's
+// QLocale()).
+StatusView present_status(const MacInfo &info, const OtaStatus &ota, const QLocale &locale);
 
 // Only the hosts section and the probe host's reachability decide the
 // verdict: blocked needs the current section and the probe host out of
@@ -60,10 +81,12 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota);
 // majors held: the user chose to let point and security updates through.
 Verdict ota_verdict(const OtaStatus &ota);
 
-// "blocked", "partial", "not blocked" or "majors held".
+// "blocked", "partial", "not blocked" or "majors held": a JSON value, never
+// translated.
 QString verdict_name(Verdict verdict);
 
-// The status row shown only while a major-upgrade hold is in force.
+// The key of the status row shown only while a major-upgrade hold is in
+// force.
 inline const QString MAJORS_HELD_ROW = QStringLiteral("MAJOR UPGRADES");
 
 // "Held back (N days)" while the hold is in force; nothing otherwise.

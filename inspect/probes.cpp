@@ -3,6 +3,7 @@
 #include "log_reader.h"
 #include "mac_changes.h"
 #include "majors_held.h"
+#include "presentation.h"
 #include "run_together.h"
 
 #include <QFileInfo>
@@ -20,7 +21,12 @@ namespace {
 const QString QUIET = QStringLiteral(" 2>/dev/null");
 const QString &SU_PREFS = UPDATE_PREFS;
 const QString &AUTO_CHECK = AUTO_CHECK_SETTING;
-const QString UNKNOWN = QStringLiteral("Unknown");
+// Only the window translates: the CLI installs no translator, so its text
+// and JSON say "Unknown" and the English lines below in any language.
+QString unknown() {
+    //: A fact of the Mac that could not be read.
+    return Presentation::tr("Unknown");
+}
 
 const QString PASS = QStringLiteral("\u2705");
 const QString FAIL = QStringLiteral("\u274c");
@@ -109,26 +115,64 @@ bool ping_reached_server(const CommandResult &result) {
     return result.returncode == 0 && !result.out.contains(QStringLiteral("0.0.0.0"));
 }
 
+// The mark stays outside the translated text: it decides whether a check
+// passed.
+QString mark_line(const QString &mark, const QString &text) {
+    return mark + u' ' + text;
+}
+
 QString check_line(bool passed, const QString &text) {
-    return (passed ? PASS : FAIL) + text;
+    return mark_line(passed ? PASS : FAIL, text);
 }
 
 // Passes only for the current section: an older one leaves hosts out (or
 // IPv6 open), and a dangling start blocks nothing the scripts can vouch for.
 QString hosts_check_line(const HostsReading &hosts) {
-    const QString count =
-        QStringLiteral(" (") + QString::number(hosts.domains.size()) + QStringLiteral(" domains)");
+    const int count = int(hosts.domains.size());
     switch (hosts.section) {
     case HostsSection::Current:
-        return PASS + QStringLiteral(" /etc/hosts: Blocked") + count;
+        //: A line of Diagnostics; %1 is the file, /etc/hosts.
+        return mark_line(
+            PASS, Presentation::tr("%1: Blocked (%n domains)", nullptr, count).arg(HOSTS_FILE));
     case HostsSection::Outdated:
-        return WARN + QStringLiteral(" /etc/hosts: Out of date") + count;
+        //: A line of Diagnostics; %1 is the file, /etc/hosts.
+        return mark_line(
+            WARN, Presentation::tr("%1: Out of date (%n domains)", nullptr, count).arg(HOSTS_FILE));
     case HostsSection::Dangling:
-        return FAIL + QStringLiteral(" /etc/hosts: Damaged (fix /etc/hosts)");
+        //: A line of Diagnostics; %1 is the file, /etc/hosts, both times.
+        return mark_line(FAIL, Presentation::tr("%1: Damaged (fix %1)").arg(HOSTS_FILE));
     case HostsSection::None:
         break;
     }
-    return FAIL + QStringLiteral(" /etc/hosts: Not blocked") + count;
+    //: A line of Diagnostics; %1 is the file, /etc/hosts.
+    return mark_line(
+        FAIL, Presentation::tr("%1: Not blocked (%n domains)", nullptr, count).arg(HOSTS_FILE));
+}
+
+QString dns_text(bool unresolved) {
+    if (unresolved)
+        //: A line of Diagnostics: the Mac's resolver finds no address for %1, Apple's update
+        //: server.
+        return Presentation::tr("DNS %1: Blocked").arg(PROBE_HOST);
+    //: A line of Diagnostics: the Mac's resolver finds an address for %1, Apple's update server.
+    return Presentation::tr("DNS %1: Resolves").arg(PROBE_HOST);
+}
+
+QString ping_text(bool unreachable) {
+    if (unreachable)
+        //: A line of Diagnostics: ping, the command, gets no answer from %1, Apple's update
+        //: server.
+        return Presentation::tr("Ping %1: Blocked").arg(PROBE_HOST);
+    //: A line of Diagnostics: ping, the command, gets an answer from %1, Apple's update server.
+    return Presentation::tr("Ping %1: Reachable").arg(PROBE_HOST);
+}
+
+QString auto_check_text(bool off) {
+    if (off)
+        //: A line of Diagnostics; AutoCheck is the automatic update check's short name.
+        return Presentation::tr("AutoCheck: Off");
+    //: A line of Diagnostics; AutoCheck is the automatic update check's short name.
+    return Presentation::tr("AutoCheck: On");
 }
 
 // The addresses a blocked name may resolve to: the section's own and the
@@ -185,7 +229,7 @@ QString platform_product_version() {
     const QString version = QSysInfo::productVersion();
     // Qt's word for "could not be determined" is no version.
     if (version.isEmpty() || version == QStringLiteral("unknown"))
-        return UNKNOWN;
+        return unknown();
     return version;
 }
 
@@ -270,26 +314,28 @@ MacInfo get_mac_info(CommandRunner &runner, const QString &os_product_version) {
     const HardwareReport report = read_hardware_report(ran[report_cmd].out);
 
     MacInfo info;
-    info.macos_ver = or_fallback(os_product_version, UNKNOWN);
-    info.build = or_fallback(trimmed_out(build_cmd), UNKNOWN);
+    const QString unknown_text = unknown();
+    info.macos_ver = or_fallback(os_product_version, unknown_text);
+    info.build = or_fallback(trimmed_out(build_cmd), unknown_text);
     info.product = or_fallback(trimmed_out(product_cmd), QStringLiteral("macOS"));
-    info.model = or_fallback(trimmed_out(model_cmd), UNKNOWN);
+    info.model = or_fallback(trimmed_out(model_cmd), unknown_text);
     // An empty model name is still the report's word, so it stays empty.
     info.model_name = report.model_name.value_or(info.model);
-    info.cpu = or_fallback(trimmed_out(cpu_cmd), UNKNOWN);
+    info.cpu = or_fallback(trimmed_out(cpu_cmd), unknown_text);
 
     QString memsize = ran[memsize_cmd].out;
     if (memsize.isEmpty())
         memsize = QStringLiteral("0");
     const std::optional<std::int64_t> bytes = parse_whole_number(trimmed_text(memsize));
-    info.ram = bytes ? QString::number(floor_gib(*bytes)) + QStringLiteral(" GB") : UNKNOWN;
+    //: The RAM row: whole gigabytes.
+    info.ram = bytes ? Presentation::tr("%1 GB").arg(floor_gib(*bytes)) : unknown_text;
 
-    info.serial = report.serial.value_or(UNKNOWN);
+    info.serial = report.serial.value_or(unknown_text);
     info.has_t2 = report.has_t2;
     info.apple_silicon = info.cpu.contains(QStringLiteral("Apple"));
 
     read_disk_line(ran[disk_cmd].out, info);
-    info.uuid = report.uuid.value_or(UNKNOWN);
+    info.uuid = report.uuid.value_or(unknown_text);
     return info;
 }
 
@@ -317,33 +363,32 @@ DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_pa
     report.results << hosts_check_line(read_hosts_section(hosts_path));
 
     const bool unresolved = lookup_blocked(ran[lookup_cmd]);
-    report.results << check_line(
-        unresolved, QStringLiteral(" DNS ") + PROBE_HOST + QStringLiteral(": ") +
-                        (unresolved ? QStringLiteral("Blocked") : QStringLiteral("Resolves")));
+    report.results << check_line(unresolved, dns_text(unresolved));
 
     const bool unreachable = !ping_reached_server(ran[ping_command()]);
-    report.results << check_line(
-        unreachable, QStringLiteral(" Ping ") + PROBE_HOST + QStringLiteral(": ") +
-                         (unreachable ? QStringLiteral("Blocked") : QStringLiteral("Reachable")));
+    report.results << check_line(unreachable, ping_text(unreachable));
 
     const QString catalog = trimmed_text(ran[catalog_cmd].out);
     if (catalog.contains(QStringLiteral("127.0.0.1")))
-        report.results << PASS + QStringLiteral(" CatalogURL: Redirected to localhost");
+        //: A line of Diagnostics; CatalogURL is the setting's own name.
+        report.results << mark_line(PASS, Presentation::tr("CatalogURL: Redirected to localhost"));
     else if (!catalog.isEmpty())
-        report.results << WARN + QStringLiteral(" CatalogURL: ") + catalog;
+        //: A line of Diagnostics; CatalogURL is the setting's own name, %1 its value.
+        report.results << mark_line(WARN, Presentation::tr("CatalogURL: %1").arg(catalog));
     else
-        report.results << FAIL + QStringLiteral(" CatalogURL: Default (Apple)");
+        //: A line of Diagnostics; CatalogURL is the setting's own name.
+        report.results << mark_line(FAIL, Presentation::tr("CatalogURL: Default (Apple)"));
 
     const bool auto_off = trimmed_text(ran[auto_check_command()].out) == QStringLiteral("0");
-    report.results << check_line(auto_off,
-                                 QStringLiteral(" AutoCheck: ") +
-                                     (auto_off ? QStringLiteral("Off") : QStringLiteral("On")));
+    report.results << check_line(auto_off, auto_check_text(auto_off));
 
     // QFileInfo follows symbolic links, so a dangling link counts as no backup.
     if (QFileInfo::exists(backup_path))
-        report.results << PASS + QStringLiteral(" Backup: Exists");
+        //: A line of Diagnostics: the copy of /etc/hosts from before the block.
+        report.results << mark_line(PASS, Presentation::tr("Backup: Exists"));
     else
-        report.results << WARN + QStringLiteral(" Backup: None");
+        //: A line of Diagnostics: the copy of /etc/hosts from before the block.
+        report.results << mark_line(WARN, Presentation::tr("Backup: None"));
 
     report.ok = true;
     for (const QString &line : report.results) {
@@ -351,8 +396,10 @@ DiagnosticsReport run_diagnostics(CommandRunner &runner, const QString &hosts_pa
             report.ok = false;
     }
     report.report = report.results.join(u'\n');
-    report.message = (report.ok ? PASS + QStringLiteral(" ALL CHECKS PASSED")
-                                : WARN + QStringLiteral(" SOME CHECKS FAILED")) +
+    //: The heading of Diagnostics.
+    report.message = (report.ok ? mark_line(PASS, Presentation::tr("ALL CHECKS PASSED"))
+                                //: The heading of Diagnostics.
+                                : mark_line(WARN, Presentation::tr("SOME CHECKS FAILED"))) +
                      QStringLiteral("\n\n") + report.report;
     return report;
 }

@@ -97,4 +97,22 @@ QString hold_majors_removal_failure_sentence() {
                           "Device Management.");
 }
 
+QList<RootSentence> root_sentences() {
+    return {
+        {QStringLiteral("say_block_failed"), block_failure_sentence()},
+        {QStringLiteral("say_unblock_failed"), unblock_failure_sentence()},
+        {QStringLiteral("say_lock_busy"), run_lock_busy_sentence()},
+        {QStringLiteral("say_lock_failed"), run_lock_failure_sentence()},
+        {QStringLiteral("say_log_folder_untrusted"), log_folder_untrusted_sentence()},
+        {QStringLiteral("say_record_damaged"), settings_record_damaged_sentence()},
+        {QStringLiteral("say_not_recorded"), settings_not_recorded_sentence()},
+        {QStringLiteral("say_record_folder_untrusted"), settings_folder_untrusted_sentence()},
+        {QStringLiteral("say_guard_not_installed"), keep_blocked_install_failure_sentence()},
+        {QStringLiteral("say_guard_not_removed"), keep_blocked_removal_failure_sentence()},
+        {QStringLiteral("say_hold_not_removed"), hold_majors_removal_failure_sentence()},
+        {QStringLiteral("say_hosts_untrusted"), hosts_untrusted_sentence()},
+        {QStringLiteral("say_hosts_locked"), hosts_locked_sentence()},
+    };
+}
+
 } // namespace stillwick

@@ -2,6 +2,7 @@
 
 #include "system_paths.h"
 
+#include <QList>
 #include <QString>
 
 namespace stillwick {
@@ -45,5 +46,14 @@ QString keep_blocked_removal_failure_sentence();
 
 // The profile that holds back major upgrades could not be removed.
 QString hold_majors_removal_failure_sentence();
+
+// Each sentence above as the root file carries it, with the name of its
+// fact there (say_block_failed): the stable id by which the window finds
+// the sentence in a script's output and shows it in its own language.
+struct RootSentence {
+    QString id;
+    QString text;
+};
+QList<RootSentence> root_sentences();
 
 } // namespace stillwick

@@ -44,7 +44,7 @@ QString setting_keys(bool (*wanted)(const UpdateSetting &)) {
 }
 
 QStringList constant_facts() {
-    return {
+    QStringList facts = {
         QStringLiteral("# The facts of this Mac's Stillwick: its paths, the host names of the"),
         QStringLiteral("# block, the update settings and the sentences the user reads."),
         fact("hosts_file", HOSTS_FILE),
@@ -81,20 +81,10 @@ QStringList constant_facts() {
         fact("lock_wait", RUN_LOCK_WAIT_SECONDS),
         fact("user_step_limit", USER_STEP_SECONDS),
         fact("hold_majors_id", HOLD_MAJORS_IDENTIFIER),
-        fact("say_block_failed", block_failure_sentence()),
-        fact("say_unblock_failed", unblock_failure_sentence()),
-        fact("say_lock_busy", run_lock_busy_sentence()),
-        fact("say_lock_failed", run_lock_failure_sentence()),
-        fact("say_log_folder_untrusted", log_folder_untrusted_sentence()),
-        fact("say_record_damaged", settings_record_damaged_sentence()),
-        fact("say_not_recorded", settings_not_recorded_sentence()),
-        fact("say_record_folder_untrusted", settings_folder_untrusted_sentence()),
-        fact("say_guard_not_installed", keep_blocked_install_failure_sentence()),
-        fact("say_guard_not_removed", keep_blocked_removal_failure_sentence()),
-        fact("say_hold_not_removed", hold_majors_removal_failure_sentence()),
-        fact("say_hosts_untrusted", hosts_untrusted_sentence()),
-        fact("say_hosts_locked", hosts_locked_sentence()),
     };
+    for (const RootSentence &sentence : root_sentences())
+        facts << sentence.id + u'=' + quoted(sentence.text);
+    return facts;
 }
 
 // `text` as the output of a shell function, through a here-document.

@@ -18,6 +18,13 @@ packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dej
 # libFuzzer runtimes; the simulated Mac of macsim/ needs unshare
 # (util-linux) and python3 for its stand-in osascript and sudo.
 packages="$packages clang libclang-rt-dev util-linux python3"
+# The window's translations: Qt's CMake functions for them (qt6-tools-dev),
+# lupdate and lrelease (qt6-l10n-tools), and Qt's own catalogues that the
+# program carries for Yes and No (qt6-translations-l10n).
+packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
+# The window's Japanese and Chinese characters, without which the test that
+# each text fits its box would measure empty boxes.
+packages="$packages fonts-noto-cjk"
 # yamllint checks the macOS workflow file, which no machine here can run.
 packages="$packages yamllint"
 # mandoc lints the manual as macOS's own man does; groff is the fallback.

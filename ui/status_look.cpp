@@ -34,12 +34,12 @@ QString badge_background(Verdict verdict) {
 }
 
 WindowLook window_look(const MacInfo &info, const OtaStatus &ota) {
-    const StatusView view = present_status(info, ota);
+    const StatusView view = present_status(info, ota, QLocale());
     WindowLook look;
     for (const RowView &row : view.info_rows)
-        look.info_rows.append({row.name, {row.text, tone_color(row.tone)}});
+        look.info_rows.append({row.key, {row.text, tone_color(row.tone)}});
     for (const RowView &row : view.ota_rows)
-        look.ota_rows.append({row.name, {row.text, tone_color(row.tone)}});
+        look.ota_rows.append({row.key, {row.text, tone_color(row.tone)}});
     const QString verdict_color = tone_color(view.verdict.tone);
     look.badge = {view.verdict.badge_text, verdict_color};
     look.badge_background = badge_background(view.verdict.verdict);

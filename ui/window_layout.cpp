@@ -95,7 +95,7 @@ void build_card(QWidget *left, QVBoxLayout *left_layout, const Fonts &fonts, Wid
     top_layout->addWidget(label(card_top, system_info_heading(), fonts.section, FG_WHITE, BG_CARD),
                           0, Qt::AlignVCenter);
     top_layout->addStretch(1);
-    w.status_badge = label(card_top, CHECKING_BADGE, fonts.badge, YELLOW, BADGE_BG_WAITING);
+    w.status_badge = label(card_top, checking_badge(), fonts.badge, YELLOW, BADGE_BG_WAITING);
     w.status_badge->setObjectName(QStringLiteral("status_badge"));
     pad_label(w.status_badge, 8 - LABEL_MARGIN / 2, 2 - LABEL_MARGIN / 2);
     top_layout->addWidget(w.status_badge, 0, Qt::AlignVCenter);
@@ -109,15 +109,28 @@ void build_card(QWidget *left, QVBoxLayout *left_layout, const Fonts &fonts, Wid
     frame_layout->addWidget(mac_cv, 0, Qt::AlignHCenter);
     card_layout->addWidget(icon_frame);
 
-    const int zero = QFontMetrics(fonts.label).horizontalAdvance(u'0');
+    const QFontMetrics label_metrics(fonts.label);
+    const int zero = label_metrics.horizontalAdvance(u'0');
+    // A group's names share one column, measured in zeros; a language whose
+    // names are longer widens it, so that no name is cut.
+    const auto column = [&](int columns, const QStringList &names) {
+        int width = columns * zero;
+        for (const QString &name : names)
+            width = std::max(width, label_metrics.horizontalAdvance(row_label(name)));
+        return width;
+    };
+    const int sys_column = column(10, SYS_FIELDS);
+    const int ota_column = column(12, OTA_FIELDS + QStringList{KEEP_BLOCKED_ROW});
     // Outer paddings of neighbours add up: the separator keeps 4 px on either
     // side on top of what its neighbours keep.
-    const auto add_row = [&](const QString &name, int columns, const QString &initial) {
+    // Object names carry the row's key, the same in every language; the
+    // label shows its name in the window's.
+    const auto add_row = [&](const QString &name, int width, const QString &initial) {
         auto *row = container(card, QStringLiteral("row"), BG_CARD);
         auto *row_layout = layout_for<QHBoxLayout>(row, 0, 1, 0, 1);
-        auto *name_label = label(row, name, fonts.label, FG_LABEL, BG_CARD);
+        auto *name_label = label(row, row_label(name), fonts.label, FG_LABEL, BG_CARD);
         name_label->setObjectName(QStringLiteral("name:") + name);
-        name_label->setFixedWidth(columns * zero + 2 * LABEL_MARGIN);
+        name_label->setFixedWidth(width + 2 * LABEL_MARGIN);
         row_layout->addWidget(name_label);
         auto *value = label(row, initial, fonts.value, FG_VALUE, BG_CARD);
         value->setObjectName(QStringLiteral("value:") + name);
@@ -125,31 +138,30 @@ void build_card(QWidget *left, QVBoxLayout *left_layout, const Fonts &fonts, Wid
         card_layout->addWidget(row);
         return std::pair{row, value};
     };
-    const auto add_rows = [&](int space_above, const QStringList &names, int columns,
+    const auto add_rows = [&](int space_above, const QStringList &names, int width,
                               const QString &initial, QMap<QString, QLabel *> &map) {
         card_layout->addSpacing(space_above + 4);
         card_layout->addWidget(separator(card));
         card_layout->addSpacing(4);
         for (const QString &name : names)
-            map.insert(name, add_row(name, columns, initial).second);
+            map.insert(name, add_row(name, width, initial).second);
     };
-    add_rows(6, SYS_FIELDS, 10, loading_value(), w.info_rows);
-    add_rows(0, OTA_FIELDS, 12, checking_value(), w.ota_rows);
+    add_rows(6, SYS_FIELDS, sys_column, loading_value(), w.info_rows);
+    add_rows(0, OTA_FIELDS, ota_column, checking_value(), w.ota_rows);
     // It takes its height from the empty space below the rows, so the window
     // keeps its size and everything above stays where it was.
-    std::tie(w.keep_blocked_row, w.keep_blocked_value) = add_row(KEEP_BLOCKED_ROW, 12, QString());
+    std::tie(w.keep_blocked_row, w.keep_blocked_value) =
+        add_row(KEEP_BLOCKED_ROW, ota_column, QString());
     w.keep_blocked_row->setObjectName(QStringLiteral("keep_blocked_row"));
     // A long key name must not widen the card and squeeze the buttons.
     w.keep_blocked_value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     w.keep_blocked_row->hide();
     // Its name is wider than the column; only this row's value moves right.
-    std::tie(w.majors_held_row, w.majors_held_value) = add_row(MAJORS_HELD_ROW, 12, QString());
+    std::tie(w.majors_held_row, w.majors_held_value) = add_row(
+        MAJORS_HELD_ROW,
+        std::max(ota_column, label_metrics.horizontalAdvance(row_label(MAJORS_HELD_ROW)) + zero),
+        QString());
     w.majors_held_row->setObjectName(QStringLiteral("majors_held_row"));
-    auto *majors_name =
-        w.majors_held_row->findChild<QLabel *>(QStringLiteral("name:") + MAJORS_HELD_ROW);
-    majors_name->setFixedWidth(
-        std::max(12 * zero, QFontMetrics(fonts.label).horizontalAdvance(MAJORS_HELD_ROW) + zero) +
-        2 * LABEL_MARGIN);
     w.majors_held_row->hide();
     card_layout->addStretch(1);
 }
@@ -173,7 +185,7 @@ void build_buttons(QWidget *content, QHBoxLayout *content_layout, const Fonts &f
     w.btn_unblock = add_button(QStringLiteral("btn_unblock"), unblock_caption(), BLUE, 10 + 10);
     w.btn_diagnose =
         add_button(QStringLiteral("btn_diagnose"), diagnose_caption(), ORANGE, 10 + 10);
-    w.btn_majors = add_button(QStringLiteral("btn_majors"), HOLD_MAJORS_CAPTION, PURPLE, 10 + 10);
+    w.btn_majors = add_button(QStringLiteral("btn_majors"), hold_majors_caption(), PURPLE, 10 + 10);
     right_layout->addStretch(1);
 }
 
@@ -187,7 +199,7 @@ void build_status_bar(QWidget *root, QVBoxLayout *window_layout, const Fonts &fo
     set_colors(w.bottom_icon, BG_CARD);
     bar_layout->addWidget(w.bottom_icon);
     bar_layout->addSpacing(8);
-    w.bottom_label = label(w.bottom_bar, CHECKING_STATUS, fonts.status, YELLOW, BG_CARD);
+    w.bottom_label = label(w.bottom_bar, checking_status(), fonts.status, YELLOW, BG_CARD);
     w.bottom_label->setObjectName(QStringLiteral("bottom_label"));
     bar_layout->addWidget(w.bottom_label, 1);
     window_layout->addWidget(w.bottom_bar);

@@ -184,6 +184,36 @@ private Q_SLOTS:
         QCOMPARE(object.value(QStringLiteral("mesu_reachable")), QJsonValue(false));
     }
 
+    // Admins paste the output and scripts parse it: a German environment
+    // changes no byte of it, text or JSON, dates or numbers.
+    void output_stays_english_in_any_language_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("info") << QStringList{QStringLiteral("info")};
+        QTest::newRow("info as JSON")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("info")};
+        QTest::newRow("status") << QStringList{QStringLiteral("status")};
+        QTest::newRow("status as JSON")
+            << QStringList{QStringLiteral("status"), QStringLiteral("--json")};
+        QTest::newRow("diagnose") << QStringList{QStringLiteral("diagnose")};
+        QTest::newRow("an unknown word") << QStringList{QStringLiteral("blok")};
+    }
+
+    void output_stays_english_in_any_language() {
+        QFETCH(QStringList, args);
+        const Outcome english = launch(QStringLiteral("intel-t2"), args);
+        const Outcome german = launch(QStringLiteral("intel-t2"), args, [](QProcess &process) {
+            QProcessEnvironment env = process.processEnvironment();
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+            env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+            env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de_DE:de"));
+            process.setProcessEnvironment(env);
+        });
+        QVERIFY(!english.out.isEmpty() || !english.err.isEmpty());
+        QCOMPARE(german.status, english.status);
+        QCOMPARE(german.out, english.out);
+        QCOMPARE(german.err, english.err);
+    }
+
     void diagnose_reports_failures_with_status_1() {
         if (hosts_contains_block())
             QSKIP("this machine's hosts file holds a block section");

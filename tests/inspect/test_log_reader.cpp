@@ -285,7 +285,7 @@ private Q_SLOTS:
 
     void time_texts() {
         QFETCH(QString, time);
-        QTEST(log_time_text(*log_time(time), NOW), "text");
+        QTEST(log_time_text(*log_time(time), NOW, QLocale::c()), "text");
     }
 
     void row_data() {
@@ -347,17 +347,19 @@ private Q_SLOTS:
 
     void row() {
         QFETCH(KeepBlockedState, state);
-        const std::optional<RowView> row = keep_blocked_row(state, NOW);
+        const std::optional<RowView> row = keep_blocked_row(state, NOW, QLocale::c());
         QVERIFY(row.has_value());
-        QCOMPARE(row->name, QStringLiteral("KEEP BLOCKED"));
+        QCOMPARE(row->key, QStringLiteral("KEEP BLOCKED"));
+        QCOMPARE(row->label, QStringLiteral("KEEP BLOCKED"));
         QTEST(row->text, "text");
         QTEST(row->tone, "tone");
     }
 
     void no_row_without_the_guard() {
         const LogEntry quiet = guard(T3, "checked: nothing drifted");
-        QVERIFY(!keep_blocked_row(guard_state_of(false, quiet, quiet), NOW).has_value());
-        QVERIFY(!keep_blocked_row(guard_state_of(false), NOW).has_value());
+        QVERIFY(
+            !keep_blocked_row(guard_state_of(false, quiet, quiet), NOW, QLocale::c()).has_value());
+        QVERIFY(!keep_blocked_row(guard_state_of(false), NOW, QLocale::c()).has_value());
     }
 };
 

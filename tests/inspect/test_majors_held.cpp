@@ -159,25 +159,26 @@ private Q_SLOTS:
         const OtaStatus ota =
             status(HostsSection(section), reachable, held ? std::optional<int>(90) : std::nullopt);
         QCOMPARE(ota_verdict(ota), verdict);
-        QCOMPARE(present_status(MacInfo{}, ota).verdict.verdict, verdict);
+        QCOMPARE(present_status(MacInfo{}, ota, QLocale::c()).verdict.verdict, verdict);
     }
 
     void the_texts() {
         const OtaStatus ota = status(HostsSection::None, true, 90);
-        const VerdictView view = present_status(MacInfo{}, ota).verdict;
+        const VerdictView view = present_status(MacInfo{}, ota, QLocale::c()).verdict;
         QCOMPARE(view.badge_text, QStringLiteral("  MAJORS HELD  "));
         QCOMPARE(view.status_text, QStringLiteral("Major upgrades held back \u2014 point and "
                                                   "security updates install"));
         QCOMPARE(view.tone, Tone::Good);
         QCOMPARE(verdict_name(Verdict::MajorsHeld), QStringLiteral("majors held"));
-        QCOMPARE(majors_held_row(ota), std::optional<RowView>(RowView{
-                                           QStringLiteral("MAJOR UPGRADES"),
-                                           QStringLiteral("Held back (90 days)"), Tone::Good}));
+        QCOMPARE(majors_held_row(ota),
+                 std::optional<RowView>(
+                     RowView{QStringLiteral("MAJOR UPGRADES"), QStringLiteral("MAJOR UPGRADES"),
+                             QStringLiteral("Held back (90 days)"), Tone::Good}));
         QCOMPARE(majors_held_row(status(HostsSection::Current, false, 14))->text,
                  QStringLiteral("Held back (14 days)"));
         QVERIFY(!majors_held_row(status(HostsSection::None, true, std::nullopt)));
         // The four rows that always show stay four.
-        QCOMPARE(present_status(MacInfo{}, ota).ota_rows.size(), 4);
+        QCOMPARE(present_status(MacInfo{}, ota, QLocale::c()).ota_rows.size(), 4);
     }
 };
 

@@ -1,7 +1,9 @@
 """Checks the app's Info.plist and icon as macOS will read them.
 
 Arguments: the configured Info.plist, the project version, the oldest macOS
-the build targets, the .icns file, and on a Mac the built Stillwick.app.
+the build targets, the .icns file, the window's languages besides English as
+the build lists them (Qt's names, separated by commas), and on a Mac the built
+Stillwick.app.
 """
 import plistlib
 import struct
@@ -20,7 +22,29 @@ def version_tuple(text):
     return tuple(int(part) for part in text.split("."))
 
 
-def check_plist(info, version, minimum):
+# How macOS names each language Qt names: Simplified Chinese goes by its
+# script. A language missing here must be looked up before it ships.
+APPLE_LANGUAGE = {"de": "de", "fr": "fr", "es": "es", "ja": "ja", "zh_CN": "zh-Hans"}
+
+
+def check_localizations(info, languages):
+    # Without them macOS takes the app for English only: a German user would
+    # get an English app menu and an English system locale. The bundle holds
+    # no .lproj folders, so the list names the languages the program
+    # handles itself, and mixed localizations let AppKit's texts follow.
+    unknown = [lang for lang in languages if lang not in APPLE_LANGUAGE]
+    check(not unknown, f"no Apple language code known for {unknown}")
+    expected = ["en"] + [APPLE_LANGUAGE.get(lang, lang) for lang in languages]
+    check(info.get("CFBundleDevelopmentRegion") == "en",
+          f"CFBundleDevelopmentRegion is {info.get('CFBundleDevelopmentRegion')!r}")
+    check(info.get("CFBundleLocalizations") == expected,
+          f"CFBundleLocalizations is {info.get('CFBundleLocalizations')!r}, expected {expected!r}")
+    check(info.get("CFBundleAllowMixedLocalizations") is True,
+          "CFBundleAllowMixedLocalizations is not true")
+
+
+def check_plist(info, version, minimum, languages):
+    check_localizations(info, languages)
     expected = {
         "CFBundleExecutable": "Stillwick",
         "CFBundleName": "Stillwick",
@@ -62,14 +86,16 @@ def check_icns(path):
 
 
 def main():
-    plist_path, version, minimum, icns = sys.argv[1:5]
+    plist_path, version, minimum, icns, languages = sys.argv[1:6]
+    languages = [lang for lang in languages.split(",") if lang]
+    check(bool(languages), "the build lists no languages")
     with open(plist_path, "rb") as handle:
-        check_plist(plistlib.load(handle), version, minimum)
+        check_plist(plistlib.load(handle), version, minimum, languages)
     check_icns(icns)
-    if len(sys.argv) > 5:
-        bundle = Path(sys.argv[5])
+    if len(sys.argv) > 6:
+        bundle = Path(sys.argv[6])
         with open(bundle / "Contents" / "Info.plist", "rb") as handle:
-            check_plist(plistlib.load(handle), version, minimum)
+            check_plist(plistlib.load(handle), version, minimum, languages)
         check((bundle / "Contents" / "MacOS" / "Stillwick").is_file(), "the bundle has no executable")
         check_icns(bundle / "Contents" / "Resources" / "Stillwick.icns")
     for failure in failures:
