@@ -92,7 +92,7 @@ void WindowController::show_refreshed(const Refreshed &found) {
 
 void WindowController::refresh() {
     window_->show_badge(loading_badge(), YELLOW, BADGE_BG_WAITING);
-    window_->show_status(BUSY_ICON, reading_status(), YELLOW);
+    window_->show_status(busy_icon(), reading_status(), YELLOW);
     start_refresh();
 }
 
@@ -102,7 +102,7 @@ void WindowController::block() {
     if (!answer.yes)
         return;
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, blocking_status(), YELLOW);
+    window_->show_status(busy_icon(), blocking_status(), YELLOW);
     run_script([clock = setup_.clock, uid = setup_.uid, keep = answer.checked](
                    CommandRunner &runner) { return do_block(runner, clock, uid, keep); },
                block_success_text());
@@ -112,7 +112,7 @@ void WindowController::unblock() {
     if (!setup_.dialogs->question(unblock_question_title(), unblock_question_text()))
         return;
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, unblocking_status(), YELLOW);
+    window_->show_status(busy_icon(), unblocking_status(), YELLOW);
     run_script([uid = setup_.uid](CommandRunner &runner) { return do_unblock(runner, uid); },
                unblock_success_text());
 }
@@ -130,14 +130,14 @@ void WindowController::run_script(std::function<CommandResult(CommandRunner &)> 
             // Success or not, the Mac may have changed: read it again, a
             // moment after the script, as Read System Info does.
             window_->show_badge(loading_badge(), YELLOW, BADGE_BG_WAITING);
-            window_->show_status(BUSY_ICON, reading_status(), YELLOW);
+            window_->show_status(busy_icon(), reading_status(), YELLOW);
             QTimer::singleShot(100, this, &WindowController::start_refresh);
         });
 }
 
 void WindowController::diagnose() {
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, diagnosing_status(), YELLOW);
+    window_->show_status(busy_icon(), diagnosing_status(), YELLOW);
     run_then(
         *pool_, this,
         [runner = setup_.runner, probes = setup_.probes, hosts_path = setup_.hosts_path,
@@ -146,7 +146,7 @@ void WindowController::diagnose() {
         },
         [this](const DiagnosticsReport &report) {
             setup_.dialogs->information(diagnostics_title(), report.message);
-            window_->show_status(BUSY_ICON,
+            window_->show_status(busy_icon(),
                                  report.ok ? diagnosed_ok_status() : diagnosed_failed_status(),
                                  report.ok ? GREEN : YELLOW);
             window_->set_busy(false);
@@ -155,7 +155,7 @@ void WindowController::diagnose() {
 
 void WindowController::hold_majors() {
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, checking_management_status(), YELLOW);
+    window_->show_status(busy_icon(), checking_management_status(), YELLOW);
     run_then(
         *pool_, this,
         [runner = setup_.runner] { return enrollment_is_managed(runner->run(ENROLLMENT_COMMAND)); },
@@ -174,7 +174,7 @@ void WindowController::majors_checked(bool managed, bool release) {
             majors_done(false);
             return;
         }
-        window_->show_status(BUSY_ICON, releasing_majors_status(), YELLOW);
+        window_->show_status(busy_icon(), releasing_majors_status(), YELLOW);
         run_script(
             [uid = setup_.uid](CommandRunner &runner) { return do_release_majors(runner, uid); },
             release_majors_success_text());
@@ -189,7 +189,7 @@ void WindowController::majors_checked(bool managed, bool release) {
         bool opened = false;
         QString reason;
     };
-    const QString path = QDir(setup_.downloads_dir).filePath(HOLD_MAJORS_FILE_NAME);
+    const QString path = QDir(setup_.downloads_dir).filePath(hold_majors_file_name());
     run_then(
         *pool_, this,
         [runner = setup_.runner, path, known_folder = !setup_.downloads_dir.isEmpty()] {
@@ -209,7 +209,7 @@ void WindowController::majors_checked(bool managed, bool release) {
             const CommandResult opened = runner->run(QStringLiteral("open ") + quoted(path));
             CommandResult settings = opened;
             if (opened.returncode == 0)
-                settings = runner->run(QStringLiteral("open ") + quoted(PROFILES_SETTINGS_URL));
+                settings = runner->run(QStringLiteral("open ") + quoted(profiles_settings_url()));
             return Opened{true, settings.returncode == 0, settings.err};
         },
         [this, path](const Opened &outcome) {
@@ -227,7 +227,7 @@ void WindowController::majors_checked(bool managed, bool release) {
 // refresh found.
 void WindowController::majors_done(bool opened) {
     if (opened)
-        window_->show_status(BUSY_ICON, hold_majors_install_status(setup_.os_version), YELLOW);
+        window_->show_status(busy_icon(), hold_majors_install_status(setup_.os_version), YELLOW);
     else
         restore_status();
     window_->set_busy(false);

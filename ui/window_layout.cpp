@@ -192,7 +192,7 @@ void build_buttons(QWidget *content, QHBoxLayout *content_layout, const Fonts &f
 void build_status_bar(QWidget *root, QVBoxLayout *window_layout, const Fonts &fonts, Widgets &w) {
     w.bottom_bar = container(root, QStringLiteral("bottom_bar"), BG_CARD);
     auto *bar_layout = layout_for<QHBoxLayout>(w.bottom_bar, 20, 8, 20, 8);
-    w.bottom_icon = new QLabel(BUSY_ICON, w.bottom_bar);
+    w.bottom_icon = new QLabel(busy_icon(), w.bottom_bar);
     w.bottom_icon->setObjectName(QStringLiteral("bottom_icon"));
     w.bottom_icon->setFont(fonts.emoji);
     pad_label(w.bottom_icon);

@@ -121,6 +121,10 @@ QString release_majors_caption() {
     return WindowTexts::tr("Release Major Upgrades");
 }
 
+QString busy_icon() {
+    return QStringLiteral("\u23f3");
+}
+
 QString checking_badge() {
     //: The badge while the first refresh runs. Short: the badge has little room.
     return padded_badge(WindowTexts::tr("CHECKING"));
@@ -357,6 +361,14 @@ QString release_majors_success_text() {
         //: it.
         WindowTexts::tr("%1 offers the next major macOS again.").arg(software_update_pane_name()),
     });
+}
+
+QString hold_majors_file_name() {
+    return QStringLiteral("Stillwick Hold Major Upgrades.mobileconfig");
+}
+
+QString profiles_settings_url() {
+    return QStringLiteral("x-apple.systempreferences:com.apple.Profiles-Settings.extension");
 }
 
 QString hold_majors_install_status(const QString &os_version) {

@@ -35,7 +35,7 @@ QString checking_badge();
 QString loading_badge();
 
 // The status bar's icon while the window works.
-inline const QString BUSY_ICON = QStringLiteral("\u23f3");
+QString busy_icon();
 
 // The status bar while the window works, and after Diagnose.
 QString checking_status();
@@ -84,12 +84,10 @@ QString release_majors_success_text();
 
 // The file in the user's Downloads folder, named so it says what it is. It
 // stays English: admins and their documentation refer to it by name.
-inline const QString HOLD_MAJORS_FILE_NAME =
-    QStringLiteral("Stillwick Hold Major Upgrades.mobileconfig");
+QString hold_majors_file_name();
 
 // Where System Settings lists downloaded profiles.
-inline const QString PROFILES_SETTINGS_URL =
-    QStringLiteral("x-apple.systempreferences:com.apple.Profiles-Settings.extension");
+QString profiles_settings_url();
 
 // What to click in System Settings: the pane moved in macOS 15.
 QString hold_majors_install_status(const QString &os_version);

@@ -245,7 +245,7 @@ private Q_SLOTS:
               checking_management_status(), releasing_majors_status(),
               hold_majors_install_status(QStringLiteral("14.6")),
               hold_majors_install_status(QStringLiteral("15.1"))}) {
-            window.show_status(BUSY_ICON, status, YELLOW);
+            window.show_status(busy_icon(), status, YELLOW);
             measure(&window, measured);
         }
         qInfo("%s measured with %s", qPrintable(language),

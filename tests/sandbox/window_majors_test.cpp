@@ -28,7 +28,7 @@ namespace {
 
 constexpr int SLOW = 60000;
 const QString DOWNLOADS = QStringLiteral("/Users/tester/Downloads");
-const QString PROFILE_FILE = DOWNLOADS + QStringLiteral("/") + HOLD_MAJORS_FILE_NAME;
+const QString PROFILE_FILE = DOWNLOADS + QStringLiteral("/") + hold_majors_file_name();
 const QString OPEN_CALLS = QStringLiteral("/var/run/open-calls");
 const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
 const QString NOT_BLOCKED_STATUS =
@@ -127,7 +127,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("enforcedSoftwareUpdateMajorOSDeferredInstallDelay")),
                  QVariant(qlonglong(90)));
         QCOMPARE(QString::fromUtf8(MacSandbox::read(OPEN_CALLS)),
-                 PROFILE_FILE + u'\n' + PROFILES_SETTINGS_URL + u'\n');
+                 PROFILE_FILE + u'\n' + profiles_settings_url() + u'\n');
         // Nothing ran as root, so nothing was logged: the install is the
         // user's, in System Settings.
         QVERIFY(!MacSandbox::exists(LOG_FILE));

@@ -92,7 +92,7 @@ private Q_SLOTS:
         fixture.downloads_dir = downloads.path();
         fixture.runner->answer(ENROLLMENT_COMMAND,
                                enrollment("Enrolled via DEP: No\nMDM enrollment: No\n"));
-        const QString path = QDir(downloads.path()).filePath(HOLD_MAJORS_FILE_NAME);
+        const QString path = QDir(downloads.path()).filePath(hold_majors_file_name());
         const QString open_file = QStringLiteral("open '") + path + u'\'';
         fixture.runner->answer(open_file, {1, {}, QStringLiteral("LSOpenURLsWithRole() failed\n")});
         settle(fixture, not_blocked());
@@ -108,8 +108,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
         QVERIFY(QFile::exists(path));
         // System Settings is not opened for a profile that did not open.
-        QVERIFY(!fixture.runner->calls().contains(QStringLiteral("open '") + PROFILES_SETTINGS_URL +
-                                                  u'\''));
+        QVERIFY(!fixture.runner->calls().contains(QStringLiteral("open '") +
+                                                  profiles_settings_url() + u'\''));
         QVERIFY(fixture.runner->root_calls().isEmpty());
     }
 
