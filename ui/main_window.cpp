@@ -81,7 +81,7 @@ void MainWindow::show_keep_blocked(const std::optional<RowView> &row) {
 }
 
 void MainWindow::show_majors_held(const std::optional<RowView> &row, bool held) {
-    w_.btn_majors->setText(held ? RELEASE_MAJORS_CAPTION : HOLD_MAJORS_CAPTION);
+    w_.btn_majors->setText(held ? release_majors_caption() : hold_majors_caption());
     if (row) {
         w_.majors_held_value->setText(row->text);
         set_colors(w_.majors_held_value, BG_CARD, tone_color(row->tone));

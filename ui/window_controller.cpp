@@ -91,30 +91,30 @@ void WindowController::show_refreshed(const Refreshed &found) {
 }
 
 void WindowController::refresh() {
-    window_->show_badge(LOADING_BADGE, YELLOW, BADGE_BG_WAITING);
-    window_->show_status(BUSY_ICON, READING_STATUS, YELLOW);
+    window_->show_badge(loading_badge(), YELLOW, BADGE_BG_WAITING);
+    window_->show_status(busy_icon(), reading_status(), YELLOW);
     start_refresh();
 }
 
 void WindowController::block() {
     const Dialogs::CheckedAnswer answer = setup_.dialogs->question_with_check(
-        BLOCK_QUESTION_TITLE, BLOCK_QUESTION_TEXT, KEEP_BLOCKED_CHECK_TEXT, guard_installed_);
+        block_question_title(), block_question_text(), keep_blocked_check_text(), guard_installed_);
     if (!answer.yes)
         return;
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, BLOCKING_STATUS, YELLOW);
+    window_->show_status(busy_icon(), blocking_status(), YELLOW);
     run_script([clock = setup_.clock, uid = setup_.uid, keep = answer.checked](
                    CommandRunner &runner) { return do_block(runner, clock, uid, keep); },
-               BLOCK_SUCCESS_TEXT);
+               block_success_text());
 }
 
 void WindowController::unblock() {
-    if (!setup_.dialogs->question(UNBLOCK_QUESTION_TITLE, UNBLOCK_QUESTION_TEXT))
+    if (!setup_.dialogs->question(unblock_question_title(), unblock_question_text()))
         return;
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, UNBLOCKING_STATUS, YELLOW);
+    window_->show_status(busy_icon(), unblocking_status(), YELLOW);
     run_script([uid = setup_.uid](CommandRunner &runner) { return do_unblock(runner, uid); },
-               UNBLOCK_SUCCESS_TEXT);
+               unblock_success_text());
 }
 
 void WindowController::run_script(std::function<CommandResult(CommandRunner &)> script,
@@ -123,21 +123,21 @@ void WindowController::run_script(std::function<CommandResult(CommandRunner &)> 
         *pool_, this, [runner = setup_.runner, script] { return script(*runner); },
         [this, success_text](const CommandResult &result) {
             if (result.returncode == 0)
-                setup_.dialogs->information(SUCCESS_TITLE,
+                setup_.dialogs->information(success_title(),
                                             with_settings_record_note(success_text, result.out));
             else
-                setup_.dialogs->error(ERROR_TITLE, script_failure_text(result.err));
+                setup_.dialogs->error(error_title(), script_failure_text(result.err));
             // Success or not, the Mac may have changed: read it again, a
             // moment after the script, as Read System Info does.
-            window_->show_badge(LOADING_BADGE, YELLOW, BADGE_BG_WAITING);
-            window_->show_status(BUSY_ICON, READING_STATUS, YELLOW);
+            window_->show_badge(loading_badge(), YELLOW, BADGE_BG_WAITING);
+            window_->show_status(busy_icon(), reading_status(), YELLOW);
             QTimer::singleShot(100, this, &WindowController::start_refresh);
         });
 }
 
 void WindowController::diagnose() {
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, DIAGNOSING_STATUS, YELLOW);
+    window_->show_status(busy_icon(), diagnosing_status(), YELLOW);
     run_then(
         *pool_, this,
         [runner = setup_.runner, probes = setup_.probes, hosts_path = setup_.hosts_path,
@@ -145,9 +145,9 @@ void WindowController::diagnose() {
             return probes.diagnostics(*runner, hosts_path, backup_path);
         },
         [this](const DiagnosticsReport &report) {
-            setup_.dialogs->information(DIAGNOSTICS_TITLE, report.message);
-            window_->show_status(BUSY_ICON,
-                                 report.ok ? DIAGNOSED_OK_STATUS : DIAGNOSED_FAILED_STATUS,
+            setup_.dialogs->information(diagnostics_title(), report.message);
+            window_->show_status(busy_icon(),
+                                 report.ok ? diagnosed_ok_status() : diagnosed_failed_status(),
                                  report.ok ? GREEN : YELLOW);
             window_->set_busy(false);
         });
@@ -155,7 +155,7 @@ void WindowController::diagnose() {
 
 void WindowController::hold_majors() {
     window_->set_busy(true);
-    window_->show_status(BUSY_ICON, CHECKING_MANAGEMENT_STATUS, YELLOW);
+    window_->show_status(busy_icon(), checking_management_status(), YELLOW);
     run_then(
         *pool_, this,
         [runner = setup_.runner] { return enrollment_is_managed(runner->run(ENROLLMENT_COMMAND)); },
@@ -163,24 +163,24 @@ void WindowController::hold_majors() {
 }
 
 void WindowController::majors_checked(bool managed, bool release) {
-    const QString title = release ? RELEASE_MAJORS_TITLE : HOLD_MAJORS_TITLE;
+    const QString title = release ? release_majors_title() : hold_majors_title();
     if (managed) {
-        setup_.dialogs->information(title, HOLD_MAJORS_MANAGED_TEXT);
+        setup_.dialogs->information(title, hold_majors_managed_text());
         majors_done(false);
         return;
     }
     if (release) {
-        if (!setup_.dialogs->question(title, RELEASE_MAJORS_QUESTION_TEXT)) {
+        if (!setup_.dialogs->question(title, release_majors_question_text())) {
             majors_done(false);
             return;
         }
-        window_->show_status(BUSY_ICON, RELEASING_MAJORS_STATUS, YELLOW);
+        window_->show_status(busy_icon(), releasing_majors_status(), YELLOW);
         run_script(
             [uid = setup_.uid](CommandRunner &runner) { return do_release_majors(runner, uid); },
-            RELEASE_MAJORS_SUCCESS_TEXT);
+            release_majors_success_text());
         return;
     }
-    if (!setup_.dialogs->question(title, HOLD_MAJORS_QUESTION_TEXT)) {
+    if (!setup_.dialogs->question(title, hold_majors_question_text())) {
         majors_done(false);
         return;
     }
@@ -189,7 +189,7 @@ void WindowController::majors_checked(bool managed, bool release) {
         bool opened = false;
         QString reason;
     };
-    const QString path = QDir(setup_.downloads_dir).filePath(HOLD_MAJORS_FILE_NAME);
+    const QString path = QDir(setup_.downloads_dir).filePath(hold_majors_file_name());
     run_then(
         *pool_, this,
         [runner = setup_.runner, path, known_folder = !setup_.downloads_dir.isEmpty()] {
@@ -209,15 +209,15 @@ void WindowController::majors_checked(bool managed, bool release) {
             const CommandResult opened = runner->run(QStringLiteral("open ") + quoted(path));
             CommandResult settings = opened;
             if (opened.returncode == 0)
-                settings = runner->run(QStringLiteral("open ") + quoted(PROFILES_SETTINGS_URL));
+                settings = runner->run(QStringLiteral("open ") + quoted(profiles_settings_url()));
             return Opened{true, settings.returncode == 0, settings.err};
         },
         [this, path](const Opened &outcome) {
             if (!outcome.opened)
                 setup_.dialogs->error(
-                    ERROR_TITLE, script_failure_text(outcome.saved ? outcome.reason
-                                                                   : hold_majors_write_failure(
-                                                                         path, outcome.reason)));
+                    error_title(), script_failure_text(outcome.saved ? outcome.reason
+                                                                     : hold_majors_write_failure(
+                                                                           path, outcome.reason)));
             majors_done(outcome.opened);
         });
 }
@@ -227,7 +227,7 @@ void WindowController::majors_checked(bool managed, bool release) {
 // refresh found.
 void WindowController::majors_done(bool opened) {
     if (opened)
-        window_->show_status(BUSY_ICON, hold_majors_install_status(setup_.os_version), YELLOW);
+        window_->show_status(busy_icon(), hold_majors_install_status(setup_.os_version), YELLOW);
     else
         restore_status();
     window_->set_busy(false);

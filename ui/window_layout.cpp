@@ -95,7 +95,7 @@ void build_card(QWidget *left, QVBoxLayout *left_layout, const Fonts &fonts, Wid
     top_layout->addWidget(label(card_top, system_info_heading(), fonts.section, FG_WHITE, BG_CARD),
                           0, Qt::AlignVCenter);
     top_layout->addStretch(1);
-    w.status_badge = label(card_top, CHECKING_BADGE, fonts.badge, YELLOW, BADGE_BG_WAITING);
+    w.status_badge = label(card_top, checking_badge(), fonts.badge, YELLOW, BADGE_BG_WAITING);
     w.status_badge->setObjectName(QStringLiteral("status_badge"));
     pad_label(w.status_badge, 8 - LABEL_MARGIN / 2, 2 - LABEL_MARGIN / 2);
     top_layout->addWidget(w.status_badge, 0, Qt::AlignVCenter);
@@ -173,21 +173,21 @@ void build_buttons(QWidget *content, QHBoxLayout *content_layout, const Fonts &f
     w.btn_unblock = add_button(QStringLiteral("btn_unblock"), unblock_caption(), BLUE, 10 + 10);
     w.btn_diagnose =
         add_button(QStringLiteral("btn_diagnose"), diagnose_caption(), ORANGE, 10 + 10);
-    w.btn_majors = add_button(QStringLiteral("btn_majors"), HOLD_MAJORS_CAPTION, PURPLE, 10 + 10);
+    w.btn_majors = add_button(QStringLiteral("btn_majors"), hold_majors_caption(), PURPLE, 10 + 10);
     right_layout->addStretch(1);
 }
 
 void build_status_bar(QWidget *root, QVBoxLayout *window_layout, const Fonts &fonts, Widgets &w) {
     w.bottom_bar = container(root, QStringLiteral("bottom_bar"), BG_CARD);
     auto *bar_layout = layout_for<QHBoxLayout>(w.bottom_bar, 20, 8, 20, 8);
-    w.bottom_icon = new QLabel(BUSY_ICON, w.bottom_bar);
+    w.bottom_icon = new QLabel(busy_icon(), w.bottom_bar);
     w.bottom_icon->setObjectName(QStringLiteral("bottom_icon"));
     w.bottom_icon->setFont(fonts.emoji);
     pad_label(w.bottom_icon);
     set_colors(w.bottom_icon, BG_CARD);
     bar_layout->addWidget(w.bottom_icon);
     bar_layout->addSpacing(8);
-    w.bottom_label = label(w.bottom_bar, CHECKING_STATUS, fonts.status, YELLOW, BG_CARD);
+    w.bottom_label = label(w.bottom_bar, checking_status(), fonts.status, YELLOW, BG_CARD);
     w.bottom_label->setObjectName(QStringLiteral("bottom_label"));
     bar_layout->addWidget(w.bottom_label, 1);
     window_layout->addWidget(w.bottom_bar);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int SLOW = 60000;
 const QString DOWNLOADS = QStringLiteral("/Users/tester/Downloads");
-const QString PROFILE_FILE = DOWNLOADS + QStringLiteral("/") + HOLD_MAJORS_FILE_NAME;
+const QString PROFILE_FILE = DOWNLOADS + QStringLiteral("/") + hold_majors_file_name();
 const QString OPEN_CALLS = QStringLiteral("/var/run/open-calls");
 const QString NOT_BLOCKED = QStringLiteral("  NOT BLOCKED  ");
 const QString NOT_BLOCKED_STATUS =
@@ -127,7 +127,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("enforcedSoftwareUpdateMajorOSDeferredInstallDelay")),
                  QVariant(qlonglong(90)));
         QCOMPARE(QString::fromUtf8(MacSandbox::read(OPEN_CALLS)),
-                 PROFILE_FILE + u'\n' + PROFILES_SETTINGS_URL + u'\n');
+                 PROFILE_FILE + u'\n' + profiles_settings_url() + u'\n');
         // Nothing ran as root, so nothing was logged: the install is the
         // user's, in System Settings.
         QVERIFY(!MacSandbox::exists(LOG_FILE));
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
         QCOMPARE(w.dialogs->shown[0].kind, box);
         if (box == QStringLiteral("information"))
-            QCOMPARE(w.dialogs->shown[0].text, HOLD_MAJORS_MANAGED_TEXT);
+            QCOMPARE(w.dialogs->shown[0].text, hold_majors_managed_text());
         QCOMPARE(w.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
         QVERIFY(!MacSandbox::exists(PROFILE_FILE));
         QVERIFY(!MacSandbox::exists(OPEN_CALLS));
@@ -187,9 +187,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w.idle(), SLOW);
         QCOMPARE(w.dialogs->shown.size(), 2);
         QCOMPARE(w.dialogs->shown[0].title, QStringLiteral("Release Major Upgrades"));
-        QCOMPARE(w.dialogs->shown[0].text, RELEASE_MAJORS_QUESTION_TEXT);
+        QCOMPARE(w.dialogs->shown[0].text, release_majors_question_text());
         QCOMPARE(w.dialogs->shown[1].kind, QStringLiteral("information"));
-        QCOMPARE(w.dialogs->shown[1].text, RELEASE_MAJORS_SUCCESS_TEXT);
+        QCOMPARE(w.dialogs->shown[1].text, release_majors_success_text());
         QVERIFY(!w.shown("majors_held_row"));
         QCOMPARE(w.button("btn_majors")->caption(), QStringLiteral("Hold Major Upgrades"));
         QVERIFY(!MacSandbox::exists(MANAGED_APP_ACCESS_PLIST));

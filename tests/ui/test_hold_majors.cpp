@@ -92,7 +92,7 @@ private Q_SLOTS:
         fixture.downloads_dir = downloads.path();
         fixture.runner->answer(ENROLLMENT_COMMAND,
                                enrollment("Enrolled via DEP: No\nMDM enrollment: No\n"));
-        const QString path = QDir(downloads.path()).filePath(HOLD_MAJORS_FILE_NAME);
+        const QString path = QDir(downloads.path()).filePath(hold_majors_file_name());
         const QString open_file = QStringLiteral("open '") + path + u'\'';
         fixture.runner->answer(open_file, {1, {}, QStringLiteral("LSOpenURLsWithRole() failed\n")});
         settle(fixture, not_blocked());
@@ -100,16 +100,16 @@ private Q_SLOTS:
         fixture.button("btn_majors")->click();
         QTRY_COMPARE(fixture.dialogs->shown.size(), 2);
         QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
-        QCOMPARE(fixture.dialogs->shown[0].title, HOLD_MAJORS_TITLE);
-        QCOMPARE(fixture.dialogs->shown[0].text, HOLD_MAJORS_QUESTION_TEXT);
+        QCOMPARE(fixture.dialogs->shown[0].title, hold_majors_title());
+        QCOMPARE(fixture.dialogs->shown[0].text, hold_majors_question_text());
         QCOMPARE(fixture.dialogs->shown[1].kind, QStringLiteral("error"));
         QCOMPARE(fixture.dialogs->shown[1].text,
                  QStringLiteral("Failed:\n\nLSOpenURLsWithRole() failed\n"));
         QCOMPARE(fixture.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
         QVERIFY(QFile::exists(path));
         // System Settings is not opened for a profile that did not open.
-        QVERIFY(!fixture.runner->calls().contains(QStringLiteral("open '") + PROFILES_SETTINGS_URL +
-                                                  u'\''));
+        QVERIFY(!fixture.runner->calls().contains(QStringLiteral("open '") +
+                                                  profiles_settings_url() + u'\''));
         QVERIFY(fixture.runner->root_calls().isEmpty());
     }
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
         OtaStatus held = not_blocked();
         held.majors_held = 90;
         settle(fixture, held);
-        QCOMPARE(fixture.button("btn_majors")->caption(), RELEASE_MAJORS_CAPTION);
+        QCOMPARE(fixture.button("btn_majors")->caption(), release_majors_caption());
         const std::size_t refreshes = fixture.system->refreshes();
 
         fixture.system->set_ota(not_blocked());
@@ -152,11 +152,11 @@ private Q_SLOTS:
         QTRY_COMPARE(fixture.runner->root_calls().size(), 1);
         QCOMPARE(fixture.runner->root_calls()[0], build_release_majors_script(501).trimmed());
         QTRY_COMPARE(fixture.system->refreshes(), refreshes + 1);
-        QTRY_COMPARE(fixture.button("btn_majors")->caption(), HOLD_MAJORS_CAPTION);
+        QTRY_COMPARE(fixture.button("btn_majors")->caption(), hold_majors_caption());
         QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
         QVERIFY(!fixture.shown("majors_held_row"));
         QCOMPARE(fixture.dialogs->shown.size(), 2);
-        QCOMPARE(fixture.dialogs->shown[1].text, RELEASE_MAJORS_SUCCESS_TEXT);
+        QCOMPARE(fixture.dialogs->shown[1].text, release_majors_success_text());
     }
 
     // While it runs, every button is off, the four and the fifth.
@@ -169,14 +169,14 @@ private Q_SLOTS:
         QVERIFY(fixture.button("btn_majors")->isEnabled());
         fixture.runner->close_gate(ENROLLMENT_COMMAND);
         fixture.button("btn_majors")->click();
-        QCOMPARE(fixture.label("bottom_label")->text(), CHECKING_MANAGEMENT_STATUS);
+        QCOMPARE(fixture.label("bottom_label")->text(), checking_management_status());
         for (OutlineButton *button : {fixture.button("btn_refresh"), fixture.button("btn_block"),
                                       fixture.button("btn_unblock"), fixture.button("btn_diagnose"),
                                       fixture.button("btn_majors")})
             QVERIFY(!button->isEnabled());
         fixture.runner->open_gates();
         QTRY_COMPARE(fixture.dialogs->shown.size(), 1);
-        QCOMPARE(fixture.dialogs->shown[0].text, HOLD_MAJORS_MANAGED_TEXT);
+        QCOMPARE(fixture.dialogs->shown[0].text, hold_majors_managed_text());
         QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
     }
 };

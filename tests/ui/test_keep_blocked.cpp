@@ -96,8 +96,8 @@ private Q_SLOTS:
         press(fixture.button("btn_block"));
 
         QCOMPARE(fixture.dialogs->shown.size(), 1);
-        QCOMPARE(fixture.dialogs->shown[0].title, BLOCK_QUESTION_TITLE);
-        QCOMPARE(fixture.dialogs->shown[0].text, BLOCK_QUESTION_TEXT);
+        QCOMPARE(fixture.dialogs->shown[0].title, block_question_title());
+        QCOMPARE(fixture.dialogs->shown[0].text, block_question_text());
         QCOMPARE(fixture.dialogs->check_text,
                  QStringLiteral("Keep updates blocked: check again at every start-up and every "
                                 "six hours"));
@@ -155,9 +155,9 @@ private Q_SLOTS:
             box->button(button)->click();
         });
         const Dialogs::CheckedAnswer answer = dialogs.question_with_check(
-            BLOCK_QUESTION_TITLE, BLOCK_QUESTION_TEXT, KEEP_BLOCKED_CHECK_TEXT, offered);
-        QCOMPARE(seen_text, BLOCK_QUESTION_TEXT);
-        QCOMPARE(seen_check, KEEP_BLOCKED_CHECK_TEXT);
+            block_question_title(), block_question_text(), keep_blocked_check_text(), offered);
+        QCOMPARE(seen_text, block_question_text());
+        QCOMPARE(seen_check, keep_blocked_check_text());
         QCOMPARE(seen_checked, offered);
         QTEST(answer.yes, "yes");
         QTEST(answer.checked, "checked");
