@@ -11,7 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 // The tool drives macOS's own command-line tools and changes system files
 // only a Mac has; anywhere else it must not pretend to work.
@@ -42,11 +41,11 @@ int main(int, char *argv[]) {
     const int status = application.exec();
 
     // A worker may still wait on a command (a ping without answer, the
-    // password prompt); the window is closed, so the program ends now, and
-    // takes the prompt with it rather than leave it asking for a window
-    // that is gone.
+    // password prompt); the window is closed, so those commands end now and
+    // take the prompt with them rather than leave it asking for a window
+    // that is gone. The application then waits for the workers, which have
+    // nothing left to wait for, as it goes.
     runner->terminate_running();
     delete controller;
-    std::fflush(stdout);
-    ::_exit(status);
+    return status;
 }

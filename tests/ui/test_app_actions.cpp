@@ -11,11 +11,14 @@
 #include "ui_test_main.h"
 #include "window_controller.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 
 using namespace stillwick;
 using namespace stillwick::testing;
@@ -530,6 +533,39 @@ private Q_SLOTS:
         QCOMPARE(picture(fixture).looks, ALL_DISABLED);
         // Both probes ran, side by side and so in no fixed order.
         QCOMPARE(sorted(fixture.runner->calls()), sorted({OTA_STATUS_CMD, MAC_INFO_CMD}));
+    }
+
+    // What main does when the window closes with a command still running:
+    // the runner ends it, and the controller's pool then finishes at once,
+    // so the program can end by returning from main.
+    void quitting_ends_the_commands_then_joins() {
+        auto runner = std::make_shared<ProcessRunner>();
+        std::atomic<int> spawned = 0;
+        runner->set_spawned_hook([&spawned](pid_t) { ++spawned; });
+        AppSetup setup;
+        setup.runner = runner;
+        // A command that would wait far longer than any test.
+        setup.probes.mac_info = [](CommandRunner &r, const QString &,
+                                   const std::optional<MacInfo> &) {
+            r.run(QStringLiteral("sleep 600"));
+            return MacInfo{};
+        };
+        setup.probes.ota_status = [](CommandRunner &, const QString &) { return OtaStatus{}; };
+        setup.dialogs = std::make_shared<FakeDialogs>();
+        auto window = std::make_unique<MainWindow>();
+        auto *controller = new WindowController(window.get(), std::move(setup));
+        QTRY_COMPARE(spawned.load(), 1);
+
+        QElapsedTimer clock;
+        clock.start();
+        runner->terminate_running();
+        delete controller;
+        window.reset();
+        for (QThreadPool *pool : QCoreApplication::instance()->findChildren<QThreadPool *>())
+            QVERIFY(pool->waitForDone(60000));
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(spawned.load(), 1);
+        QCOMPARE(runner.use_count(), 1L);
     }
 
     void one_order_under_real_boxes_data() {
