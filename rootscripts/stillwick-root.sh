@@ -31,7 +31,8 @@
 #                                   the seven settings of recorded_settings
 #   /Library/Application Support/Stillwick/
 #                                   settings-before-block.plist (the settings
-#                                   as the first block found them) and
+#                                   as a block found them, when they were not
+#                                   the block's own) and
 #                                   keep-blocked.sh (this file, as the guard)
 #   /Library/LaunchDaemons/app.stillwick.keep-blocked.plist
 #                                   the guard's launchd job
@@ -601,27 +602,52 @@ copy_setting() { # FROM TO TYPE UNSET OTHER
     esac
 }
 
-# Only when no record exists and NOT_BLOCKED holds: a Mac that is blocked
-# already holds the block's values, not the user's. The folder is made one
-# that only root can change first, or nothing is recorded and the user is
-# told; a file at the record's name that root alone did not make is moved
+# Whether every one of the seven holds the block's own value, as defaults
+# read prints it: settings found so are the block's, not the user's.
+settings_are_blocks() {
+    set -f
+    # shellcheck disable=SC2086 # the table's words, four a setting
+    set -- $block_settings
+    set +f
+    while [ $# -ge 4 ]; do
+        sw_want=$4
+        [ "$sw_want" != - ] || sw_want=$3
+        [ "$(/usr/bin/defaults read "$update_prefs" "$1" 2>/dev/null)" = "$sw_want" ] || return 1
+        shift 4
+    done
+}
+
+# Whether the record is root's: a regular file that no one but root may
+# write. A second name does not count against it: anyone may hard-link a
+# file they can reach, and root only reads the record, never writes to it.
+record_trusted() {
+    [ -n "$(/usr/bin/find "$settings_record" -prune -type f -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ]
+}
+
+# Records the settings when no record is kept yet and they are not the
+# block's own, whatever the hosts file holds: a block that fails at the
+# hosts file still writes the block's values, and its retry must not take
+# them for the user's. The folder is made one that only root can change
+# first; a file at the record's name that root alone did not make is moved
 # aside and counts as none. A key that is not set is recorded as an empty
 # array, a type none of these settings has, so the record names all keys
 # and a missing one shows it incomplete; a key of a type these lines cannot
 # write back gets no entry, and unblock then trusts no part of it. Written
 # in a new folder of its own, since defaults adds ".plist" to any name,
-# then renamed into place with its owner and mode.
-record_settings() { # NOT_BLOCKED
+# then renamed into place with its owner and mode. Settings that are about
+# to change and could not be recorded are told of.
+record_settings() {
+    settings_are_blocks && return 0
     if ! trusted_folder "$support_dir"; then
         tell "$say_not_recorded"
         return 0
     fi
     record_leftovers_gone
-    if { [ -e "$settings_record" ] || [ -L "$settings_record" ]; } && ! trusted_file "$settings_record"; then
+    if { [ -e "$settings_record" ] || [ -L "$settings_record" ]; } && ! record_trusted; then
         set_aside "$settings_record" >/dev/null || true
     fi
-    if [ ! -e "$settings_record" ] && [ ! -L "$settings_record" ] && [ "$1" = yes ] &&
-        sw_new=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX"); then
+    [ ! -e "$settings_record" ] && [ ! -L "$settings_record" ] || return 0
+    if sw_new=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX"); then
         sw_domain=${settings_record##*/}
         sw_domain=$sw_new/${sw_domain%.plist}
         for sw_k in $recorded_settings; do
@@ -632,25 +658,34 @@ record_settings() { # NOT_BLOCKED
             /bin/mv -f "$sw_domain.plist" "$settings_record"
         /bin/rm -rf "$sw_new"
     fi
+    record_trusted || tell "$say_not_recorded"
 }
 
-# Puts the recorded settings back and deletes the record. Without a record
-# the settings are switched on as unblock always has; with one that cannot
-# be trusted the same, the record kept beside as ….damaged, and the user is
-# told. Nothing in a folder that others may change is read as root.
+# Puts the recorded settings back and deletes the record. A record that
+# cannot be trusted is kept beside as ….damaged, and the user is told;
+# the settings are then switched on as unblock always has. Without a
+# record they are switched on only where they are the block's own: any
+# others are the user's, given back already by an unblock that failed
+# later, and stay. Nothing in a folder that others may change is read as
+# root. The record is read from a copy under a new name: the preferences
+# daemon may still hold an earlier record at the record's own path.
 restore_settings() {
     sw_restored=0
-    sw_from=${settings_record%.plist}
+    sw_told=0
     if { [ -e "$support_dir" ] || [ -L "$support_dir" ]; } && ! trusted_folder "$support_dir"; then
         tell "$say_record_folder_untrusted"
+        sw_told=1
     elif [ -e "$settings_record" ] || [ -L "$settings_record" ]; then
         # Every key first: a record that cannot be read, misses a key or
         # holds a type these lines never write is not trusted in any part,
         # nor is one that root alone did not make. The types are kept, in
         # key order, as the positional parameters.
         sw_ok=0
+        sw_copy=''
         set --
-        if trusted_file "$settings_record"; then
+        if record_trusted && sw_copy=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX") &&
+            /bin/cp "$settings_record" "$sw_copy/record.plist"; then
+            sw_from=$sw_copy/record
             sw_ok=1
             for sw_k in $recorded_settings; do
                 sw_t=$(/usr/bin/defaults read-type "$sw_from" "$sw_k" 2>/dev/null)
@@ -667,9 +702,6 @@ restore_settings() {
                 shift
             done
             sw_restored=1
-            # Through defaults first, so that the preferences daemon lets go
-            # of the record before the file goes.
-            /usr/bin/defaults delete "$sw_from" 2>/dev/null
             /bin/rm -f "$settings_record"
         else
             # Whatever stood at the name before goes: mv would move into a
@@ -677,9 +709,11 @@ restore_settings() {
             /bin/rm -rf "$settings_record.damaged"
             /bin/mv -f "$settings_record" "$settings_record.damaged"
             tell "$say_record_damaged"
+            sw_told=1
         fi
+        [ -z "$sw_copy" ] || /bin/rm -rf "$sw_copy"
     fi
-    if [ $sw_restored = 0 ]; then
+    if [ $sw_restored = 0 ] && { [ $sw_told = 1 ] || settings_are_blocks; }; then
         for sw_k in $reenabled_settings; do
             /usr/bin/defaults write "$update_prefs" "$sw_k" -bool true
         done
@@ -860,16 +894,7 @@ remove_hold() {
 block() {
     window_actor
     hosts_backup_once
-    # A file that cannot be read prints no state: it may hold a section, so
-    # the settings may be the block's already, and nothing is recorded. It
-    # is read only where root may read it, as where it is written; a flag
-    # that locks it keeps it from being written, not from being read.
-    if { hosts_where "$hosts_file" || [ "$hosts_was" = locked ]; } &&
-        [ "$(hosts_state "$hosts_real")" = none ]; then
-        record_settings yes
-    else
-        record_settings no
-    fi
+    record_settings
     hosts_add_section "$hosts_file" "${run_time:?}"
     /usr/bin/dscacheutil -flushcache
     /usr/bin/killall -HUP mDNSResponder 2>/dev/null || true
