@@ -189,7 +189,7 @@ trusted_file() { # FILE
 # Moves whatever stands at FILE, unread and unfollowed, into a new folder
 # beside it named after it, and prints where it went.
 set_aside() { # FILE
-    aside=$(/usr/bin/mktemp -d "$1.untrusted.XXXXXX") && /bin/mv -f "$1" "$aside/" && echo "$aside"
+    aside=$(/usr/bin/mktemp -d "$1.untrusted.XXXXXX") && /bin/mv -f "$1" "$aside/" && printf '%s\n' "$aside"
 }
 
 # ---------------------------------------------------------------------------
@@ -279,8 +279,11 @@ open {
 }
 
 # Copy, at a start line: left out, and so is an empty line held above it.
+# A start right below a line of text is how a block follows a last line
+# that had no line feed: left as the end of the file, that line gets none back.
 text == start_marker {
     open = 1
+    glued = last_kept && !held_empty && !last_blank
     held_empty = 0
     last_kept = 0
     next
@@ -292,6 +295,8 @@ text == start_marker {
         put("")
     held_empty = 0
     last_kept = 1
+    last_blank = text == ""
+    glued = 0
     if ($0 == "")
         held_empty = 1
     else
@@ -313,7 +318,7 @@ END {
     }
     if (held_empty)
         put("")
-    if (printed && !(last_kept && no_final_newline))
+    if (printed && !(last_kept && no_final_newline) && !glued)
         printf "%s", newline
 }
 ' <"$2"
@@ -324,26 +329,26 @@ hosts_state() { # FILE: current, outdated, dangling or none
 }
 
 # FILE without its sections; for STATE current, then the section, exactly
-# as the program builds it: the names hold no character echo would change.
+# as the program builds it.
 hosts_text() { # FILE STATE [TIME]
     # A file with no section is kept byte for byte, NUL bytes too, which not
     # every awk carries.
     if [ "$(hosts_state "$1")" = none ]; then /bin/cat "$1"; else hosts_rule strip "$1"; fi || return 1
     [ "$2" = current ] || return 0
-    echo
-    echo "$hosts_start"
-    echo "# Added on $3"
-    for hosts_name in $hosts_names; do echo "0.0.0.0 $hosts_name"; done
-    for hosts_name in $hosts_names; do echo ":: $hosts_name"; done
-    echo "$hosts_end"
+    printf '\n%s\n' "$hosts_start"
+    printf '# Added on %s\n' "$3"
+    for hosts_name in $hosts_names; do printf '0.0.0.0 %s\n' "$hosts_name"; done
+    for hosts_name in $hosts_names; do printf ':: %s\n' "$hosts_name"; done
+    printf '%s\n' "$hosts_end"
 }
 
 # Where FOLDER really is, printed free of links, when it and every folder
 # above it belong to root and no one else may change them: no write for
 # group or others, and no access list entry that allows anything (ls -e
-# prints them on lines of their own below the folder's; macOS's own deny
-# entries, such as "group:everyone deny delete", take no right away from
-# root and give none to anyone). Tests that run the hosts functions on files of
+# prints them on lines of their own below the folder's, an inherited one
+# as "1: user:NAME inherited allow add_file"; macOS's own deny entries,
+# such as "group:everyone deny delete", take no right away from root and
+# give none to anyone). Tests that run the hosts functions on files of
 # their own, which no user but root could pass, replace this function.
 root_only_folder() { # FOLDER
     root_only=$(cd -P "$1" 2>/dev/null && pwd -P) || return 1
@@ -351,19 +356,31 @@ root_only_folder() { # FOLDER
     while :; do
         [ -n "$(/usr/bin/find "$root_only_at" -prune -type d -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ] &&
             [ "$(/bin/ls -lde "$root_only_at" 2>/dev/null |
-                /usr/bin/awk 'NR > 1 && $3 == "allow" { n++ } END { print NR ? n + 0 : "none" }')" = 0 ] ||
+                /usr/bin/awk 'NR > 1 && ($3 == "allow" || ($3 == "inherited" && $4 == "allow")) { n++ }
+                    END { print NR ? n + 0 : "none" }')" = 0 ] ||
             return 1
         [ "$root_only_at" != / ] || break
         root_only_at=${root_only_at%/*}
         root_only_at=${root_only_at:-/}
     done
-    echo "$root_only"
+    printf '%s\n' "$root_only"
 }
 
 # The flags of FILE as macOS's ls -O prints them, - for none; nothing when
 # it cannot tell. Replaced by the same tests.
 file_flags() { # FILE
     /bin/ls -ldOn "$1" 2>/dev/null | /usr/bin/awk 'NR == 1 { print $5 }'
+}
+
+# Whether FLAGS, as file_flags prints them, keep anyone, root included,
+# from replacing a file, or from renaming a file into or out of a folder: a
+# new file made in such a folder could neither take the old one's place nor
+# be removed again.
+locking() { # FLAGS
+    case ,$1, in
+    *,uchg,* | *,schg,* | *,uappnd,* | *,sappnd,*) return 0 ;;
+    esac
+    return 1
 }
 
 # Gives NEW the owner, group and mode of FILE, in the numbers ls -n prints,
@@ -390,7 +407,7 @@ file_like() { # FILE NEW
 
 # The hosts file root may change: where FILE leads, following links only
 # while each lies in a folder that only root can change, eight at most, to a
-# regular file in such a folder that no flag locks. Whatever a user can
+# regular file in such a folder, neither of them locked by a flag. Whatever a user can
 # change on the way could point root's writes at any file of root's, or swap
 # root's new file for a link while it is written. Sets hosts_real to that
 # file's path, free of links; on failure hosts_was to why: untrusted,
@@ -417,10 +434,16 @@ hosts_where() { # FILE
     # A locked or append-only file cannot be replaced, and a copy that
     # carried its flags could not be removed again.
     hosts_flags=$(file_flags "$hosts_real")
-    case ,$hosts_flags, in
-    ,,) hosts_was=unreadable; return 1 ;;
-    *,uchg,* | *,schg,* | *,uappnd,* | *,sappnd,* | *,sunlnk,*) hosts_was=locked; return 1 ;;
-    esac
+    hosts_folder_flags=$(file_flags "$hosts_folder")
+    if [ -z "$hosts_flags" ] || [ -z "$hosts_folder_flags" ]; then
+        hosts_was=unreadable
+        return 1
+    fi
+    if locking "$hosts_flags" || locking "$hosts_folder_flags" ||
+        case ,$hosts_flags, in *,sunlnk,*) true ;; *) false ;; esac; then
+        hosts_was=locked
+        return 1
+    fi
 }
 
 # FILE, a path hosts_where gave, as hosts_text makes it, by one rename. The
@@ -445,6 +468,9 @@ hosts_replace() { # FILE STATE [TIME]
 hosts_backup_once() {
     /bin/rm -f "${hosts_backup%/*}"/.stillwick-backup.?????? # left by a killed run
     [ ! -f "$hosts_backup" ] || return 0
+    # Nor where a flag would keep the copy from being renamed or removed.
+    hosts_backup_flags=$(file_flags "${hosts_backup%/*}")
+    [ -n "$hosts_backup_flags" ] && ! locking "$hosts_backup_flags" || return 0
     hosts_where "$hosts_file" || [ "$hosts_was" = locked ] || return 0
     hosts_copy=$(/usr/bin/mktemp "${hosts_backup%/*}/.stillwick-backup.XXXXXX") || return 0
     if /bin/cat "$hosts_real" >"$hosts_copy" && file_like "$hosts_real" "$hosts_copy" &&
@@ -506,7 +532,7 @@ hosts_outcome() { # block|unblock
 log_change() ( # ACTOR EVENT
     if ! { trusted_folder "$log_dir" && cd -P "$log_dir" && [ "$(pwd -P)" = "$log_dir" ] &&
         root_folder .; }; then
-        echo "$say_log_folder_untrusted" >&2
+        printf '%s\n' "$say_log_folder_untrusted" >&2
         exit 1
     fi
     # macOS's date has no %:z; the colon goes in by hand.
@@ -575,8 +601,8 @@ fail_also() { # SENTENCE
 # A note for the user that does not make the run fail. do shell script drops
 # the error stream of a script that succeeds, so it goes to both.
 tell() { # SENTENCE
-    echo "$1" >&2
-    echo "$1"
+    printf '%s\n' "$1" >&2
+    printf '%s\n' "$1"
 }
 
 # ---------------------------------------------------------------------------
