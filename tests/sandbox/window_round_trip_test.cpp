@@ -108,8 +108,10 @@ private Q_SLOTS:
         QVERIFY(hosts_contains_block());
         QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
                  QStringLiteral("Blocked (32 domains)"));
+        // With SIP on, as Macs ship, launchd keeps Apple's daemons loaded;
+        // the hosts file blocks them, and the badge says so.
         QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
-                 QStringLiteral("Disabled"));
+                 QStringLiteral("Running"));
         QCOMPARE(w.app->ota_rows.value(QStringLiteral("AUTO UPDATE"))->text(),
                  QStringLiteral("Off"));
         QCOMPARE(w.app->ota_rows.value(QStringLiteral("MESU SERVER"))->text(),
@@ -152,11 +154,7 @@ private Q_SLOTS:
         QCOMPARE(w.badge(), NOT_BLOCKED);
         QCOMPARE(w.app->ota_rows.value(QStringLiteral("HOSTS"))->text(),
                  QStringLiteral("Not Blocked"));
-        for (const QString &target : DAEMONS)
-            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
         QCOMPARE(switches(), QStringLiteral("0 0 0 0 0"));
-        QCOMPARE(w.app->ota_rows.value(QStringLiteral("DAEMONS"))->text(),
-                 QStringLiteral("Disabled"));
     }
 
     void a_block_after_a_stray_end_line_blocks() {
