@@ -461,17 +461,18 @@ hosts_replace() { # FILE STATE [TIME]
     return 1
 }
 
-# The copy of the hosts file as the first block found it, taken once. It is
-# made under a temporary name and renamed, so that a run killed while it
-# copies leaves no part of a copy for later runs to keep; its times are the
-# file's, its flags never.
-hosts_backup_once() {
+# The copy of the hosts file as the first block found it, taken once, from
+# the file hosts_where just found (or found locked). It is made under a
+# temporary name and renamed, so that a run killed while it copies leaves no
+# part of a copy for later runs to keep; its times are the file's, its
+# flags never.
+hosts_backup_once() { # FOUND: 0 when hosts_where found the file
     /bin/rm -f "${hosts_backup%/*}"/.stillwick-backup.?????? # left by a killed run
     [ ! -f "$hosts_backup" ] || return 0
     # Nor where a flag would keep the copy from being renamed or removed.
     hosts_backup_flags=$(file_flags "${hosts_backup%/*}")
     [ -n "$hosts_backup_flags" ] && ! locking "$hosts_backup_flags" || return 0
-    hosts_where "$hosts_file" || [ "$hosts_was" = locked ] || return 0
+    [ "$1" = 0 ] || [ "$hosts_was" = locked ] || return 0
     hosts_copy=$(/usr/bin/mktemp "${hosts_backup%/*}/.stillwick-backup.XXXXXX") || return 0
     if /bin/cat "$hosts_real" >"$hosts_copy" && file_like "$hosts_real" "$hosts_copy" &&
         /usr/bin/touch -r "$hosts_real" "$hosts_copy" && /bin/mv -f "$hosts_copy" "$hosts_backup"; then
@@ -485,9 +486,14 @@ hosts_backup_once() {
 hosts_add_section() { # FILE TIME
     hosts_changed=0
     hosts_where "$1" || return 0
+    hosts_add_found "$2"
+}
+
+# The same in the file hosts_where has just found.
+hosts_add_found() { # TIME
     hosts_was=$(hosts_state "$hosts_real") || hosts_was=unreadable
     case $hosts_was in
-    none | outdated) hosts_replace "$hosts_real" current "$2" && hosts_changed=1 ;;
+    none | outdated) hosts_replace "$hosts_real" current "$1" && hosts_changed=1 ;;
     esac
 }
 
@@ -919,9 +925,13 @@ remove_hold() {
 
 block() {
     window_actor
-    hosts_backup_once
+    # The file is found once, for the backup and for the section alike.
+    hosts_changed=0
+    hosts_where "$hosts_file"
+    hosts_found=$?
+    hosts_backup_once $hosts_found
     record_settings
-    hosts_add_section "$hosts_file" "${run_time:?}"
+    [ $hosts_found != 0 ] || hosts_add_found "${run_time:?}"
     /usr/bin/dscacheutil -flushcache
     /usr/bin/killall -HUP mDNSResponder 2>/dev/null || true
     for service in $update_daemons; do

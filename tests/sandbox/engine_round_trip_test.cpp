@@ -66,6 +66,29 @@ class EngineRoundTripTest : public QObject {
 private Q_SLOTS:
     void init() { QVERIFY(MacSandbox::reset()); }
 
+    // The stand-ins answer as a Mac as it ships does: launchd refuses to
+    // boot out Apple's own jobs while SIP is on, and sudo keeps the
+    // caller's HOME unless asked for the target's.
+    void the_stand_ins_answer_as_a_stock_mac() {
+        const QString target = DAEMONS.first();
+        const CommandResult refused = MacSandbox::sh(QStringLiteral("launchctl bootout ") + target);
+        QCOMPARE(refused.returncode, 150);
+        QCOMPARE(refused.err, QStringLiteral("Boot-out failed: 150: Operation not permitted while "
+                                             "System Integrity Protection is engaged\n"));
+        QVERIFY(MacSandbox::loaded(target));
+        QVERIFY(MacSandbox::write(MacSandbox::sip_off_file(), ""));
+        QCOMPARE(MacSandbox::sh(QStringLiteral("launchctl bootout ") + target).returncode, 0);
+        QVERIFY(!MacSandbox::loaded(target));
+
+        if (!MacSandbox::real_root())
+            QSKIP("sudo to user 501 needs a sandbox made by root (run make test as root)");
+        const QString home =
+            QStringLiteral("HOME=/var/root sudo -n %1 -u '#501' /bin/sh -c 'printf %s \"$HOME\"'");
+        QCOMPARE(MacSandbox::sh(home.arg(QString())).out, QStringLiteral("/var/root"));
+        QCOMPARE(MacSandbox::sh(home.arg(QStringLiteral("-H"))).out,
+                 QStringLiteral("/Users/tester"));
+    }
+
     void block_changes_everything_it_names_data() {
         QTest::addColumn<bool>("sip_on");
         QTest::newRow("SIP on, as Macs ship") << true;

@@ -49,13 +49,6 @@ QString block_script() {
     return build_block_script(format_block_timestamp(when), 501);
 }
 
-// Saves a script where the sandbox's root shell can run it.
-QString saved(const QString &name, const QString &text) {
-    const QString path = QStringLiteral("/tmp/") + name;
-    MacSandbox::write(path, text.toUtf8());
-    return path;
-}
-
 // A script run by /bin/sh as root, with launchd's bare environment, in a
 // process group of its own so that all of it can be killed at once.
 class Run {
