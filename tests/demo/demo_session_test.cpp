@@ -34,7 +34,7 @@ struct Demo {
     std::unique_ptr<DemoSession> session;
 
     explicit Demo(const char *prompt_answer) {
-        qputenv("STILLWICK_DEMO_PROMPT_ANSWER", prompt_answer);
+        qputenv("STANDIN_PROMPT_ANSWER", prompt_answer);
         use_window_prompt(QStringLiteral(STILLWICK_DEMO_PROMPT));
         DemoSetup setup;
         setup.osascript = MacSandbox::osascript();
@@ -72,7 +72,7 @@ class DemoSessionTest : public QObject {
 private Q_SLOTS:
     void init() { QVERIFY(MacSandbox::reset()); }
     void cleanup() {
-        qunsetenv("STILLWICK_DEMO_PROMPT_ANSWER");
+        qunsetenv("STANDIN_PROMPT_ANSWER");
         qunsetenv("STANDIN_PASSWORD_PROMPT");
         qunsetenv("STANDIN_PROMPT_PROGRAM");
     }
