@@ -202,11 +202,17 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota, const QLoca
             Tone::Value),
     };
 
+    // With System Integrity Protection on, as Macs ship, launchd keeps
+    // Apple's update daemons loaded whatever root asks. While the hosts
+    // block holds they reach nothing, so running is told plainly, no alarm.
+    //: The DAEMONS row: macOS's update services are switched off, or run.
+    RowView daemons = check_row(QStringLiteral("DAEMONS"), all_daemons_disabled(ota),
+                                Presentation::tr("Disabled"), Presentation::tr("Running"));
+    if (ota.hosts_blocked && daemons.tone == Tone::Bad)
+        daemons.tone = Tone::Value;
     view.ota_rows = {
         hosts_row(ota),
-        //: The DAEMONS row: macOS's update services are switched off, or run.
-        check_row(QStringLiteral("DAEMONS"), all_daemons_disabled(ota),
-                  Presentation::tr("Disabled"), Presentation::tr("Running")),
+        daemons,
         //: The AUTO UPDATE row: the automatic check is off, or on.
         check_row(QStringLiteral("AUTO UPDATE"),
                   pref(ota, QStringLiteral("AutomaticCheckEnabled")) == QStringLiteral("0"),

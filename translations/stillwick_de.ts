@@ -426,9 +426,9 @@
         <translation>Die hosts-Datei %1 blieb, wie sie ist: Sie ist ein Link, der in oder durch einen Ordner führt, den auch andere Benutzer als root ändern können, oder durch zu viele Links, daher ändert root sie nicht. Mache %1 zu einer gewöhnlichen Datei statt eines Links und versuche es erneut.</translation>
     </message>
     <message>
-        <source>The hosts file %1 was left as it is: it is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
+        <source>The hosts file %1 was left as it is: it or its folder is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
-        <translation>Die hosts-Datei %1 blieb, wie sie ist: Sie ist geschützt (ein uchg-, schg-, append-only- oder no-unlink-Flag ist gesetzt), daher lässt sie sich nicht ersetzen. Entsperre sie, zum Beispiel mit %2, und versuche es erneut.</translation>
+        <translation>Die hosts-Datei %1 blieb, wie sie ist: Sie oder ihr Ordner ist geschützt (ein uchg-, schg-, append-only- oder no-unlink-Flag ist gesetzt), daher lässt sie sich nicht ersetzen. Entsperre sie, zum Beispiel mit %2, und versuche es erneut.</translation>
     </message>
 </context>
 <context>

@@ -426,9 +426,9 @@
         <translation>El archivo hosts %1 se dejó como estaba: es un enlace que lleva a una carpeta, o pasa por una, que otros usuarios además de root pueden cambiar, o pasa por demasiados enlaces, así que root no lo cambia. Convierte %1 en un archivo normal, no un enlace, y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>The hosts file %1 was left as it is: it is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
+        <source>The hosts file %1 was left as it is: it or its folder is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
-        <translation>El archivo hosts %1 se dejó como estaba: está bloqueado (tiene un indicador uchg, schg, append-only o no-unlink), así que no se puede reemplazar. Desbloquéalo, por ejemplo con %2, y vuelve a intentarlo.</translation>
+        <translation>El archivo hosts %1 se dejó como estaba: él o su carpeta está bloqueado (tiene un indicador uchg, schg, append-only o no-unlink), así que no se puede reemplazar. Desbloquéalo, por ejemplo con %2, y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

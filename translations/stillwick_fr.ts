@@ -426,9 +426,9 @@
         <translation>Le fichier hosts %1 a été laissé tel quel : c’est un lien qui mène dans ou à travers un dossier que d’autres utilisateurs que root peuvent modifier, ou à travers trop de liens, donc root ne le modifie pas. Faites de %1 un fichier ordinaire et non un lien, puis réessayez.</translation>
     </message>
     <message>
-        <source>The hosts file %1 was left as it is: it is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
+        <source>The hosts file %1 was left as it is: it or its folder is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
-        <translation>Le fichier hosts %1 a été laissé tel quel : il est verrouillé (un drapeau uchg, schg, append-only ou no-unlink est posé), il ne peut donc pas être remplacé. Déverrouillez-le, par exemple avec %2, puis réessayez.</translation>
+        <translation>Le fichier hosts %1 a été laissé tel quel : lui ou son dossier est verrouillé (un drapeau uchg, schg, append-only ou no-unlink est posé), il ne peut donc pas être remplacé. Déverrouillez-le, par exemple avec %2, puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -419,9 +419,9 @@
         <translation>hosts ファイル %1 はそのままです。root 以外のユーザが変更できるフォルダの中へ、またはそこを通るリンクか、リンクが多すぎるため、root は変更しません。%1 をリンクではない通常のファイルにしてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>The hosts file %1 was left as it is: it is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
+        <source>The hosts file %1 was left as it is: it or its folder is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
-        <translation>hosts ファイル %1 はそのままです。ロックされている(uchg、schg、append-only、no-unlink のいずれかのフラグが設定されている)ため、置き換えられません。たとえば %2 でロックを解除してから、もう一度お試しください。</translation>
+        <translation>hosts ファイル %1 はそのままです。ファイルまたはそのフォルダがロックされている(uchg、schg、append-only、no-unlink のいずれかのフラグが設定されている)ため、置き換えられません。たとえば %2 でロックを解除してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -419,9 +419,9 @@
         <translation>hosts 文件 %1 保持原样:它是一个链接,指向或经过 root 以外的用户可以更改的文件夹,或经过的链接过多,因此 root 不会更改它。请将 %1 改为普通文件而非链接,然后重试。</translation>
     </message>
     <message>
-        <source>The hosts file %1 was left as it is: it is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
+        <source>The hosts file %1 was left as it is: it or its folder is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
-        <translation>hosts 文件 %1 保持原样:它已被锁定(设置了 uchg、schg、append-only 或 no-unlink 标志),因此无法替换。请解锁它(例如使用 %2),然后重试。</translation>
+        <translation>hosts 文件 %1 保持原样:它或其所在文件夹已被锁定(设置了 uchg、schg、append-only 或 no-unlink 标志),因此无法替换。请解锁它(例如使用 %2),然后重试。</translation>
     </message>
 </context>
 <context>

@@ -145,8 +145,8 @@ const Translated TRANSLATED[] = {
      [] {
          //: %1 is the hosts file, /etc/hosts; %2 is a command to type.
          return RootMessages::tr(
-                    "The hosts file %1 was left as it is: it is locked (a uchg, schg, "
-                    "append-only or no-unlink flag is set on it), so it cannot be replaced. "
+                    "The hosts file %1 was left as it is: it or its folder is locked (a uchg, "
+                    "schg, append-only or no-unlink flag is set on it), so it cannot be replaced. "
                     "Unlock it, for example with %2, and try again.")
              .arg(HOSTS_FILE, QStringLiteral("sudo chflags nouchg ") + HOSTS_FILE);
      }},
