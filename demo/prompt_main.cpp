@@ -20,7 +20,7 @@ int main(int argc, char *argv[]) {
     prompt.show();
 
     // For the demo's own test: the prompt opens and answers by itself.
-    const QByteArray answer = qgetenv("STILLWICK_DEMO_PROMPT_ANSWER");
+    const QByteArray answer = qgetenv("STANDIN_PROMPT_ANSWER");
     if (answer == "ok") {
         prompt.password_field->setText(QStringLiteral("any password"));
         QTimer::singleShot(0, &prompt, &QDialog::accept);

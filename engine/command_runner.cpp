@@ -316,13 +316,15 @@ void ProcessRunner::terminate_running() {
 }
 
 CommandResult ProcessRunner::execute(const QString &program, const QStringList &args,
-                                     Children *children) {
+                                     Children *children,
+                                     const std::optional<QStringList> &environment) {
     int spawn_error = 0;
-    return start(program, args, children, false, spawn_error);
+    return start(program, args, children, false, spawn_error, environment);
 }
 
 CommandResult ProcessRunner::start(const QString &program, const QStringList &args,
-                                   Children *children, bool discard_errors, int &spawn_error) {
+                                   Children *children, bool discard_errors, int &spawn_error,
+                                   const std::optional<QStringList> &environment) {
     SpawnLock spawning = lock_spawns();
     Pipe out;
     Pipe err;
@@ -355,6 +357,15 @@ CommandResult ProcessRunner::start(const QString &program, const QStringList &ar
     for (QByteArray &arg : arg_bytes)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<QByteArray> env_bytes;
+    std::vector<char *> envp;
+    if (environment) {
+        for (const QString &entry : *environment)
+            env_bytes.push_back(entry.toLocal8Bit());
+        for (QByteArray &entry : env_bytes)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+    }
 
     if (children) {
         if (const int ending = children->begin_spawn()) {
@@ -364,8 +375,8 @@ CommandResult ProcessRunner::start(const QString &program, const QStringList &ar
         }
     }
     pid_t pid = -1;
-    const int spawned =
-        ::posix_spawnp(&pid, program_bytes.constData(), &actions, &attr, argv.data(), environ);
+    const int spawned = ::posix_spawnp(&pid, program_bytes.constData(), &actions, &attr,
+                                       argv.data(), environment ? envp.data() : environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     spawning = {};
@@ -433,8 +444,15 @@ CommandResult ProcessRunner::run(const QString &cmd) {
 }
 
 CommandResult ProcessRunner::run_as_root(const QString &script_body) {
+    QStringList environment = {ROOT_PROMPT_PATH};
+    if (osascript_path_ != SYSTEM_OSASCRIPT) {
+        for (char **entry = environ; *entry != nullptr; ++entry) {
+            if (std::strncmp(*entry, "STANDIN_", 8) == 0)
+                environment << QString::fromLocal8Bit(*entry);
+        }
+    }
     return execute(osascript_path_, {QStringLiteral("-e"), build_admin_applescript(script_body)},
-                   &children_);
+                   &children_, environment);
 }
 
 } // namespace stillwick

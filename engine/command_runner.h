@@ -69,6 +69,12 @@ QString build_admin_applescript(const QString &script_body);
 // never looked up on PATH, where any earlier folder could hold a fake.
 inline const QString SYSTEM_OSASCRIPT = QStringLiteral("/usr/bin/osascript");
 
+// The whole environment osascript starts with. macOS's /bin/sh imports
+// exported functions and SHELLOPTS before a script's first line runs, and
+// any process of the user's can put such variables into the app's
+// environment (launchctl setenv), so nothing of the app's reaches root.
+inline const QString ROOT_PROMPT_PATH = QStringLiteral("PATH=/usr/bin:/bin:/usr/sbin:/sbin");
+
 // Starts real processes: for run the program of a line that direct_command
 // reads, without a shell (a shell would only add a process), otherwise
 // /bin/sh -c; `osascript_path` -e for run_as_root. Waits without a time
@@ -76,7 +82,9 @@ inline const QString SYSTEM_OSASCRIPT = QStringLiteral("/usr/bin/osascript");
 // the child.
 class ProcessRunner final : public CommandRunner {
 public:
-    // Only the simulated Mac of the tests hands in another osascript.
+    // Only the simulated Mac of the tests hands in another osascript; that
+    // one is also handed the variables named STANDIN_..., which steer its
+    // password prompt.
     explicit ProcessRunner(QString osascript_path = SYSTEM_OSASCRIPT)
         : osascript_path_(std::move(osascript_path)) {}
 
@@ -140,15 +148,18 @@ public:
     // child gets /dev/null as standard input, the two captured streams and no
     // other descriptor, default signal dispositions and an empty signal
     // mask, and leads a process group of its own. Safe to call from several
-    // threads at once.
+    // threads at once. The child gets `environment` ("NAME=value" each)
+    // where one is given, otherwise this process's own.
     static CommandResult execute(const QString &program, const QStringList &args,
-                                 Children *children = nullptr);
+                                 Children *children = nullptr,
+                                 const std::optional<QStringList> &environment = std::nullopt);
 
 private:
     // As execute; standard error goes to /dev/null when `discard_errors`.
     // Sets `spawn_error` when the program could not be started.
     static CommandResult start(const QString &program, const QStringList &args, Children *children,
-                               bool discard_errors, int &spawn_error);
+                               bool discard_errors, int &spawn_error,
+                               const std::optional<QStringList> &environment = std::nullopt);
 
     const QString osascript_path_;
     Children children_;

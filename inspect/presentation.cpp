@@ -106,10 +106,16 @@ StatusView present_status(const MacInfo &info, const OtaStatus &ota) {
          Tone::Value},
     };
 
+    // With System Integrity Protection on, as Macs ship, launchd keeps
+    // Apple's update daemons loaded whatever root asks. While the hosts
+    // block holds they reach nothing, so running is told plainly, no alarm.
+    RowView daemons = check_row(QStringLiteral("DAEMONS"), all_daemons_disabled(ota),
+                                QStringLiteral("Disabled"), QStringLiteral("Running"));
+    if (ota.hosts_blocked && daemons.tone == Tone::Bad)
+        daemons.tone = Tone::Value;
     view.ota_rows = {
         hosts_row(ota),
-        check_row(QStringLiteral("DAEMONS"), all_daemons_disabled(ota), QStringLiteral("Disabled"),
-                  QStringLiteral("Running")),
+        daemons,
         check_row(QStringLiteral("AUTO UPDATE"),
                   pref(ota, QStringLiteral("AutomaticCheckEnabled")) == QStringLiteral("0"),
                   QStringLiteral("Off"), QStringLiteral("On")),

@@ -62,6 +62,12 @@ public:
     // file; without it the Mac is enrolled nowhere.
     static QString enrollment_file() { return QStringLiteral("/var/run/profiles-enrollment"); }
 
+    // The Mac runs with System Integrity Protection on, as Macs ship: root
+    // cannot boot out Apple's own daemons and agents (see
+    // macsim/bin/launchctl). A file at this path switches SIP off, as its
+    // owner can from the recovery system.
+    static QString sip_off_file() { return QStringLiteral("/var/run/macsim-sip-off"); }
+
     // Every file, folder and link of the Mac's own folders (/etc's own files,
     // /Library, /System, /Users, /var's Mac folders) with type, mode and a
     // digest of its content: equal snapshots mean nothing changed. The run

@@ -28,9 +28,9 @@ QString hosts_untrusted_sentence() {
 
 QString hosts_locked_sentence() {
     return QStringLiteral("The hosts file ") + HOSTS_FILE +
-           QStringLiteral(" was left as it is: it is locked (a uchg, schg, append-only or "
-                          "no-unlink flag is set on it), so it cannot be replaced. Unlock it, for "
-                          "example with sudo chflags nouchg ") +
+           QStringLiteral(" was left as it is: it or its folder is locked (a uchg, schg, "
+                          "append-only or no-unlink flag is set on it), so it cannot be replaced. "
+                          "Unlock it, for example with sudo chflags nouchg ") +
            HOSTS_FILE + QStringLiteral(", and try again.");
 }
 

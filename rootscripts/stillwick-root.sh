@@ -31,7 +31,8 @@
 #                                   the seven settings of recorded_settings
 #   /Library/Application Support/Stillwick/
 #                                   settings-before-block.plist (the settings
-#                                   as the first block found them) and
+#                                   as a block found them, when they were not
+#                                   the block's own) and
 #                                   keep-blocked.sh (this file, as the guard)
 #   /Library/LaunchDaemons/app.stillwick.keep-blocked.plist
 #                                   the guard's launchd job
@@ -188,7 +189,7 @@ trusted_file() { # FILE
 # Moves whatever stands at FILE, unread and unfollowed, into a new folder
 # beside it named after it, and prints where it went.
 set_aside() { # FILE
-    aside=$(/usr/bin/mktemp -d "$1.untrusted.XXXXXX") && /bin/mv -f "$1" "$aside/" && echo "$aside"
+    aside=$(/usr/bin/mktemp -d "$1.untrusted.XXXXXX") && /bin/mv -f "$1" "$aside/" && printf '%s\n' "$aside"
 }
 
 # ---------------------------------------------------------------------------
@@ -278,8 +279,11 @@ open {
 }
 
 # Copy, at a start line: left out, and so is an empty line held above it.
+# A start right below a line of text is how a block follows a last line
+# that had no line feed: left as the end of the file, that line gets none back.
 text == start_marker {
     open = 1
+    glued = last_kept && !held_empty && !last_blank
     held_empty = 0
     last_kept = 0
     next
@@ -291,6 +295,8 @@ text == start_marker {
         put("")
     held_empty = 0
     last_kept = 1
+    last_blank = text == ""
+    glued = 0
     if ($0 == "")
         held_empty = 1
     else
@@ -312,7 +318,7 @@ END {
     }
     if (held_empty)
         put("")
-    if (printed && !(last_kept && no_final_newline))
+    if (printed && !(last_kept && no_final_newline) && !glued)
         printf "%s", newline
 }
 ' <"$2"
@@ -323,26 +329,26 @@ hosts_state() { # FILE: current, outdated, dangling or none
 }
 
 # FILE without its sections; for STATE current, then the section, exactly
-# as the program builds it: the names hold no character echo would change.
+# as the program builds it.
 hosts_text() { # FILE STATE [TIME]
     # A file with no section is kept byte for byte, NUL bytes too, which not
     # every awk carries.
     if [ "$(hosts_state "$1")" = none ]; then /bin/cat "$1"; else hosts_rule strip "$1"; fi || return 1
     [ "$2" = current ] || return 0
-    echo
-    echo "$hosts_start"
-    echo "# Added on $3"
-    for hosts_name in $hosts_names; do echo "0.0.0.0 $hosts_name"; done
-    for hosts_name in $hosts_names; do echo ":: $hosts_name"; done
-    echo "$hosts_end"
+    printf '\n%s\n' "$hosts_start"
+    printf '# Added on %s\n' "$3"
+    for hosts_name in $hosts_names; do printf '0.0.0.0 %s\n' "$hosts_name"; done
+    for hosts_name in $hosts_names; do printf ':: %s\n' "$hosts_name"; done
+    printf '%s\n' "$hosts_end"
 }
 
 # Where FOLDER really is, printed free of links, when it and every folder
 # above it belong to root and no one else may change them: no write for
 # group or others, and no access list entry that allows anything (ls -e
-# prints them on lines of their own below the folder's; macOS's own deny
-# entries, such as "group:everyone deny delete", take no right away from
-# root and give none to anyone). Tests that run the hosts functions on files of
+# prints them on lines of their own below the folder's, an inherited one
+# as "1: user:NAME inherited allow add_file"; macOS's own deny entries,
+# such as "group:everyone deny delete", take no right away from root and
+# give none to anyone). Tests that run the hosts functions on files of
 # their own, which no user but root could pass, replace this function.
 root_only_folder() { # FOLDER
     root_only=$(cd -P "$1" 2>/dev/null && pwd -P) || return 1
@@ -350,19 +356,31 @@ root_only_folder() { # FOLDER
     while :; do
         [ -n "$(/usr/bin/find "$root_only_at" -prune -type d -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ] &&
             [ "$(/bin/ls -lde "$root_only_at" 2>/dev/null |
-                /usr/bin/awk 'NR > 1 && $3 == "allow" { n++ } END { print NR ? n + 0 : "none" }')" = 0 ] ||
+                /usr/bin/awk 'NR > 1 && ($3 == "allow" || ($3 == "inherited" && $4 == "allow")) { n++ }
+                    END { print NR ? n + 0 : "none" }')" = 0 ] ||
             return 1
         [ "$root_only_at" != / ] || break
         root_only_at=${root_only_at%/*}
         root_only_at=${root_only_at:-/}
     done
-    echo "$root_only"
+    printf '%s\n' "$root_only"
 }
 
 # The flags of FILE as macOS's ls -O prints them, - for none; nothing when
 # it cannot tell. Replaced by the same tests.
 file_flags() { # FILE
     /bin/ls -ldOn "$1" 2>/dev/null | /usr/bin/awk 'NR == 1 { print $5 }'
+}
+
+# Whether FLAGS, as file_flags prints them, keep anyone, root included,
+# from replacing a file, or from renaming a file into or out of a folder: a
+# new file made in such a folder could neither take the old one's place nor
+# be removed again.
+locking() { # FLAGS
+    case ,$1, in
+    *,uchg,* | *,schg,* | *,uappnd,* | *,sappnd,*) return 0 ;;
+    esac
+    return 1
 }
 
 # Gives NEW the owner, group and mode of FILE, in the numbers ls -n prints,
@@ -389,7 +407,7 @@ file_like() { # FILE NEW
 
 # The hosts file root may change: where FILE leads, following links only
 # while each lies in a folder that only root can change, eight at most, to a
-# regular file in such a folder that no flag locks. Whatever a user can
+# regular file in such a folder, neither of them locked by a flag. Whatever a user can
 # change on the way could point root's writes at any file of root's, or swap
 # root's new file for a link while it is written. Sets hosts_real to that
 # file's path, free of links; on failure hosts_was to why: untrusted,
@@ -416,10 +434,16 @@ hosts_where() { # FILE
     # A locked or append-only file cannot be replaced, and a copy that
     # carried its flags could not be removed again.
     hosts_flags=$(file_flags "$hosts_real")
-    case ,$hosts_flags, in
-    ,,) hosts_was=unreadable; return 1 ;;
-    *,uchg,* | *,schg,* | *,uappnd,* | *,sappnd,* | *,sunlnk,*) hosts_was=locked; return 1 ;;
-    esac
+    hosts_folder_flags=$(file_flags "$hosts_folder")
+    if [ -z "$hosts_flags" ] || [ -z "$hosts_folder_flags" ]; then
+        hosts_was=unreadable
+        return 1
+    fi
+    if locking "$hosts_flags" || locking "$hosts_folder_flags" ||
+        case ,$hosts_flags, in *,sunlnk,*) true ;; *) false ;; esac; then
+        hosts_was=locked
+        return 1
+    fi
 }
 
 # FILE, a path hosts_where gave, as hosts_text makes it, by one rename. The
@@ -437,14 +461,18 @@ hosts_replace() { # FILE STATE [TIME]
     return 1
 }
 
-# The copy of the hosts file as the first block found it, taken once. It is
-# made under a temporary name and renamed, so that a run killed while it
-# copies leaves no part of a copy for later runs to keep; its times are the
-# file's, its flags never.
-hosts_backup_once() {
+# The copy of the hosts file as the first block found it, taken once, from
+# the file hosts_where just found (or found locked). It is made under a
+# temporary name and renamed, so that a run killed while it copies leaves no
+# part of a copy for later runs to keep; its times are the file's, its
+# flags never.
+hosts_backup_once() { # FOUND: 0 when hosts_where found the file
     /bin/rm -f "${hosts_backup%/*}"/.stillwick-backup.?????? # left by a killed run
     [ ! -f "$hosts_backup" ] || return 0
-    hosts_where "$hosts_file" || [ "$hosts_was" = locked ] || return 0
+    # Nor where a flag would keep the copy from being renamed or removed.
+    hosts_backup_flags=$(file_flags "${hosts_backup%/*}")
+    [ -n "$hosts_backup_flags" ] && ! locking "$hosts_backup_flags" || return 0
+    [ "$1" = 0 ] || [ "$hosts_was" = locked ] || return 0
     hosts_copy=$(/usr/bin/mktemp "${hosts_backup%/*}/.stillwick-backup.XXXXXX") || return 0
     if /bin/cat "$hosts_real" >"$hosts_copy" && file_like "$hosts_real" "$hosts_copy" &&
         /usr/bin/touch -r "$hosts_real" "$hosts_copy" && /bin/mv -f "$hosts_copy" "$hosts_backup"; then
@@ -458,9 +486,14 @@ hosts_backup_once() {
 hosts_add_section() { # FILE TIME
     hosts_changed=0
     hosts_where "$1" || return 0
+    hosts_add_found "$2"
+}
+
+# The same in the file hosts_where has just found.
+hosts_add_found() { # TIME
     hosts_was=$(hosts_state "$hosts_real") || hosts_was=unreadable
     case $hosts_was in
-    none | outdated) hosts_replace "$hosts_real" current "$2" && hosts_changed=1 ;;
+    none | outdated) hosts_replace "$hosts_real" current "$1" && hosts_changed=1 ;;
     esac
 }
 
@@ -505,7 +538,7 @@ hosts_outcome() { # block|unblock
 log_change() ( # ACTOR EVENT
     if ! { trusted_folder "$log_dir" && cd -P "$log_dir" && [ "$(pwd -P)" = "$log_dir" ] &&
         root_folder .; }; then
-        echo "$say_log_folder_untrusted" >&2
+        printf '%s\n' "$say_log_folder_untrusted" >&2
         exit 1
     fi
     # macOS's date has no %:z; the colon goes in by hand.
@@ -574,8 +607,8 @@ fail_also() { # SENTENCE
 # A note for the user that does not make the run fail. do shell script drops
 # the error stream of a script that succeeds, so it goes to both.
 tell() { # SENTENCE
-    echo "$1" >&2
-    echo "$1"
+    printf '%s\n' "$1" >&2
+    printf '%s\n' "$1"
 }
 
 # ---------------------------------------------------------------------------
@@ -601,27 +634,52 @@ copy_setting() { # FROM TO TYPE UNSET OTHER
     esac
 }
 
-# Only when no record exists and NOT_BLOCKED holds: a Mac that is blocked
-# already holds the block's values, not the user's. The folder is made one
-# that only root can change first, or nothing is recorded and the user is
-# told; a file at the record's name that root alone did not make is moved
+# Whether every one of the seven holds the block's own value, as defaults
+# read prints it: settings found so are the block's, not the user's.
+settings_are_blocks() {
+    set -f
+    # shellcheck disable=SC2086 # the table's words, four a setting
+    set -- $block_settings
+    set +f
+    while [ $# -ge 4 ]; do
+        sw_want=$4
+        [ "$sw_want" != - ] || sw_want=$3
+        [ "$(/usr/bin/defaults read "$update_prefs" "$1" 2>/dev/null)" = "$sw_want" ] || return 1
+        shift 4
+    done
+}
+
+# Whether the record is root's: a regular file that no one but root may
+# write. A second name does not count against it: anyone may hard-link a
+# file they can reach, and root only reads the record, never writes to it.
+record_trusted() {
+    [ -n "$(/usr/bin/find "$settings_record" -prune -type f -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ]
+}
+
+# Records the settings when no record is kept yet and they are not the
+# block's own, whatever the hosts file holds: a block that fails at the
+# hosts file still writes the block's values, and its retry must not take
+# them for the user's. The folder is made one that only root can change
+# first; a file at the record's name that root alone did not make is moved
 # aside and counts as none. A key that is not set is recorded as an empty
 # array, a type none of these settings has, so the record names all keys
 # and a missing one shows it incomplete; a key of a type these lines cannot
 # write back gets no entry, and unblock then trusts no part of it. Written
 # in a new folder of its own, since defaults adds ".plist" to any name,
-# then renamed into place with its owner and mode.
-record_settings() { # NOT_BLOCKED
+# then renamed into place with its owner and mode. Settings that are about
+# to change and could not be recorded are told of.
+record_settings() {
+    settings_are_blocks && return 0
     if ! trusted_folder "$support_dir"; then
         tell "$say_not_recorded"
         return 0
     fi
     record_leftovers_gone
-    if { [ -e "$settings_record" ] || [ -L "$settings_record" ]; } && ! trusted_file "$settings_record"; then
+    if { [ -e "$settings_record" ] || [ -L "$settings_record" ]; } && ! record_trusted; then
         set_aside "$settings_record" >/dev/null || true
     fi
-    if [ ! -e "$settings_record" ] && [ ! -L "$settings_record" ] && [ "$1" = yes ] &&
-        sw_new=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX"); then
+    [ ! -e "$settings_record" ] && [ ! -L "$settings_record" ] || return 0
+    if sw_new=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX"); then
         sw_domain=${settings_record##*/}
         sw_domain=$sw_new/${sw_domain%.plist}
         for sw_k in $recorded_settings; do
@@ -632,25 +690,34 @@ record_settings() { # NOT_BLOCKED
             /bin/mv -f "$sw_domain.plist" "$settings_record"
         /bin/rm -rf "$sw_new"
     fi
+    record_trusted || tell "$say_not_recorded"
 }
 
-# Puts the recorded settings back and deletes the record. Without a record
-# the settings are switched on as unblock always has; with one that cannot
-# be trusted the same, the record kept beside as ….damaged, and the user is
-# told. Nothing in a folder that others may change is read as root.
+# Puts the recorded settings back and deletes the record. A record that
+# cannot be trusted is kept beside as ….damaged, and the user is told;
+# the settings are then switched on as unblock always has. Without a
+# record they are switched on only where they are the block's own: any
+# others are the user's, given back already by an unblock that failed
+# later, and stay. Nothing in a folder that others may change is read as
+# root. The record is read from a copy under a new name: the preferences
+# daemon may still hold an earlier record at the record's own path.
 restore_settings() {
     sw_restored=0
-    sw_from=${settings_record%.plist}
+    sw_told=0
     if { [ -e "$support_dir" ] || [ -L "$support_dir" ]; } && ! trusted_folder "$support_dir"; then
         tell "$say_record_folder_untrusted"
+        sw_told=1
     elif [ -e "$settings_record" ] || [ -L "$settings_record" ]; then
         # Every key first: a record that cannot be read, misses a key or
         # holds a type these lines never write is not trusted in any part,
         # nor is one that root alone did not make. The types are kept, in
         # key order, as the positional parameters.
         sw_ok=0
+        sw_copy=''
         set --
-        if trusted_file "$settings_record"; then
+        if record_trusted && sw_copy=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX") &&
+            /bin/cp "$settings_record" "$sw_copy/record.plist"; then
+            sw_from=$sw_copy/record
             sw_ok=1
             for sw_k in $recorded_settings; do
                 sw_t=$(/usr/bin/defaults read-type "$sw_from" "$sw_k" 2>/dev/null)
@@ -667,9 +734,6 @@ restore_settings() {
                 shift
             done
             sw_restored=1
-            # Through defaults first, so that the preferences daemon lets go
-            # of the record before the file goes.
-            /usr/bin/defaults delete "$sw_from" 2>/dev/null
             /bin/rm -f "$settings_record"
         else
             # Whatever stood at the name before goes: mv would move into a
@@ -677,9 +741,11 @@ restore_settings() {
             /bin/rm -rf "$settings_record.damaged"
             /bin/mv -f "$settings_record" "$settings_record.damaged"
             tell "$say_record_damaged"
+            sw_told=1
         fi
+        [ -z "$sw_copy" ] || /bin/rm -rf "$sw_copy"
     fi
-    if [ $sw_restored = 0 ]; then
+    if [ $sw_restored = 0 ] && { [ $sw_told = 1 ] || settings_are_blocks; }; then
         for sw_k in $reenabled_settings; do
             /usr/bin/defaults write "$update_prefs" "$sw_k" -bool true
         done
@@ -859,18 +925,13 @@ remove_hold() {
 
 block() {
     window_actor
-    hosts_backup_once
-    # A file that cannot be read prints no state: it may hold a section, so
-    # the settings may be the block's already, and nothing is recorded. It
-    # is read only where root may read it, as where it is written; a flag
-    # that locks it keeps it from being written, not from being read.
-    if { hosts_where "$hosts_file" || [ "$hosts_was" = locked ]; } &&
-        [ "$(hosts_state "$hosts_real")" = none ]; then
-        record_settings yes
-    else
-        record_settings no
-    fi
-    hosts_add_section "$hosts_file" "${run_time:?}"
+    # The file is found once, for the backup and for the section alike.
+    hosts_changed=0
+    hosts_where "$hosts_file"
+    hosts_found=$?
+    hosts_backup_once $hosts_found
+    record_settings
+    [ $hosts_found != 0 ] || hosts_add_found "${run_time:?}"
     /usr/bin/dscacheutil -flushcache
     /usr/bin/killall -HUP mDNSResponder 2>/dev/null || true
     for service in $update_daemons; do

@@ -34,7 +34,7 @@ struct Demo {
     std::unique_ptr<DemoSession> session;
 
     explicit Demo(const char *prompt_answer) {
-        qputenv("STILLWICK_DEMO_PROMPT_ANSWER", prompt_answer);
+        qputenv("STANDIN_PROMPT_ANSWER", prompt_answer);
         use_window_prompt(QStringLiteral(STILLWICK_DEMO_PROMPT));
         DemoSetup setup;
         setup.osascript = MacSandbox::osascript();
@@ -74,7 +74,7 @@ class DemoSessionTest : public QObject {
 private Q_SLOTS:
     void init() { QVERIFY(MacSandbox::reset()); }
     void cleanup() {
-        qunsetenv("STILLWICK_DEMO_PROMPT_ANSWER");
+        qunsetenv("STANDIN_PROMPT_ANSWER");
         qunsetenv("STANDIN_PASSWORD_PROMPT");
         qunsetenv("STANDIN_PROMPT_PROGRAM");
     }
@@ -96,8 +96,9 @@ private Q_SLOTS:
             QStringLiteral("\n+") + MARKER_START + u'\n',
             QStringLiteral("\n+0.0.0.0 ") + PROBE_HOST + u'\n',
             QStringLiteral("\n+") + MARKER_END + u'\n',
-            QStringLiteral("  system/com.apple.softwareupdated: not loaded (was loaded)\n"),
-            QStringLiteral("  gui/501/com.apple.SoftwareUpdate: not loaded (was loaded)\n"),
+            // SIP keeps Apple's own jobs loaded, as on every Mac as it ships.
+            QStringLiteral("  system/com.apple.softwareupdated: loaded (unchanged)\n"),
+            QStringLiteral("  gui/501/com.apple.SoftwareUpdate: loaded (unchanged)\n"),
             QStringLiteral("\n-    AutomaticCheckEnabled = 1;\n"),
             QStringLiteral("\n+    AutomaticCheckEnabled = 0;\n"),
             QStringLiteral("\n+    CatalogURL = \"https://127.0.0.1\";\n"),
@@ -229,7 +230,7 @@ private Q_SLOTS:
 
     // Block and unblock again: the Mac is back where it started, and the
     // summary says so, down to the hosts file given back byte for byte and
-    // the agents it does not load again.
+    // the agents that SIP kept loaded all along.
     void block_then_unblock_is_told_as_it_is() {
         Demo demo("ok");
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QVERIFY2(!summary.contains(MARKER_START), qPrintable(summary));
         for (const QString &part :
              {QStringLiteral("  system/com.apple.softwareupdated: loaded (unchanged)\n"),
-              QStringLiteral("  gui/501/com.apple.SoftwareUpdate: not loaded (was loaded)\n"),
+              QStringLiteral("  gui/501/com.apple.SoftwareUpdate: loaded (unchanged)\n"),
               QStringLiteral("/etc/hosts: unchanged\n")})
             QVERIFY2(summary.contains(part),
                      qPrintable(part + QStringLiteral("\nnot in:\n") + summary));

@@ -70,7 +70,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QProcess prompt;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("STILLWICK_DEMO_PROMPT_ANSWER"), QString::fromLatin1(answer));
+        env.insert(QStringLiteral("STANDIN_PROMPT_ANSWER"), QString::fromLatin1(answer));
         prompt.setProcessEnvironment(env);
         prompt.start(QStringLiteral(STILLWICK_DEMO_PROMPT),
                      {QStringLiteral("osascript"), QStringLiteral("tester")});

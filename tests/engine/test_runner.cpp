@@ -662,6 +662,39 @@ private Q_SLOTS:
         QVERIFY(!system.out.contains(QStringLiteral("impostor")));
     }
 
+    // Anything of the app's environment could change what root's shell
+    // does (bash 3.2 imports exported functions and SHELLOPTS before a
+    // script's first line), so osascript gets PATH and nothing else; only
+    // a stand-in gets its STANDIN_ switches besides. The shell that reports
+    // may add its own PWD, SHLVL and _.
+    void adminPromptStartsWithPathAlone() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString prompt = stillwick::testing::write_temp_file(
+            dir, QStringLiteral("osascript"), QStringLiteral("#!/bin/sh\nexec /usr/bin/env\n"));
+        QVERIFY(QFile::setPermissions(prompt, QFile::ReadOwner | QFile::ExeOwner));
+        const QList<QByteArray> planted = {"BASH_FUNC_cd%%",    "SHELLOPTS",
+                                           "BASH_ENV",          "ENV",
+                                           "STILLWICK_PLANTED", "STANDIN_PASSWORD_PROMPT"};
+        for (const QByteArray &name : planted)
+            qputenv(name.constData(), name == "SHELLOPTS" ? "xtrace" : "() { echo planted; }");
+        const CommandResult stand_in = ProcessRunner(prompt).run_as_root(QStringLiteral("true"));
+        for (const QByteArray &name : planted)
+            qunsetenv(name.constData());
+
+        QCOMPARE(stand_in.returncode, 0);
+        QStringList names;
+        for (const QString &line : stand_in.out.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString name = line.section(u'=', 0, 0);
+            if (name != QStringLiteral("PWD") && name != QStringLiteral("SHLVL") &&
+                name != QStringLiteral("_"))
+                names << (name == QStringLiteral("PATH") ? line : name);
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({QStringLiteral("PATH=/usr/bin:/bin:/usr/sbin:/sbin"),
+                                     QStringLiteral("STANDIN_PASSWORD_PROMPT")}));
+    }
+
     void argumentsReachTheProgramUnchanged() {
         const QString tricky = QStringLiteral("a \"b\" $HOME `x` 'c'\nd\\n");
         const CommandResult r =

@@ -133,7 +133,12 @@ def postinstall_touches_only_ours(scripts, top):
         os.chmod(volume / "usr" / "local", 0o755)
         kept = {}
         if existing:
-            for folder, mode in (("bin", 0o775), ("share/man/man1", 0o700)):
+            # Homebrew's bin is its user's and group-writable; run as root,
+            # the folders are root's, and root's bin is then kept to root
+            # alone, since one that others may write is refused (the
+            # user-folders test says so).
+            homebrew_bin = 0o775 if os.geteuid() != 0 else 0o755
+            for folder, mode in (("bin", homebrew_bin), ("share/man/man1", 0o700)):
                 (volume / "usr" / "local" / folder).mkdir(parents=True)
                 os.chmod(volume / "usr" / "local" / folder, mode)
             for folder in ("bin", "share", "share/man", "share/man/man1"):

@@ -10,11 +10,12 @@ folder only root may enter that the planted links lead into, runs the
 postinstall onto it and checks that nothing there was touched, that the
 link and the manual are in place or their refusal is said, that no
 temporary name is left behind, and whose each folder and file is. The user
-is uid 501 when the test runs as root; anyone else plays both parts, and
+is nobody when the test runs as root; anyone else plays both parts, and
 the cases that need a second user or root say that they were skipped, and
 why.
 """
 import os
+import pwd
 import shutil
 import stat
 import subprocess
@@ -104,6 +105,23 @@ CASES = [
         "needs": "root, to own /usr/local",
         "refused": (MANUAL, "/usr/local/share/man is a link"),
     },
+    {
+        "name": "root's /usr/local/bin that the admin group may write",
+        "user_folders": {},
+        "root_folders": ["", "bin"],
+        "root_modes": {"bin": 0o775},
+        "plants": {},
+        "needs": "root, to own /usr/local",
+        "refused": (LINK, "/usr/local/bin belongs to root, but others may change it"),
+    },
+    {
+        "name": "/usr/local of a user id with no account",
+        "user_folders": {"": 0o755},
+        "owner": (4242, 4242),
+        "plants": {},
+        "needs": "root, to give a folder to a user id without an account",
+        "refused": (LINK, "/usr/local belongs to user id 4242, which has no account"),
+    },
 ]
 MADE = ["bin", "share", "share/man", "share/man/man1"]
 
@@ -170,8 +188,9 @@ def run_case(index, case, scripts, top, user, stand_ins, as_root):
     local = volume / "usr" / "local"
     local.mkdir(parents=True)
     theirs = case["user_folders"]
-    for folder, mode in sorted({**theirs, **{f: 0o755 for f in case.get("root_folders", [])}}
-                               .items()):
+    user = case.get("owner", user)
+    root_modes = {f: case.get("root_modes", {}).get(f, 0o755) for f in case.get("root_folders", [])}
+    for folder, mode in sorted({**theirs, **root_modes}.items()):
         path = local / folder
         path.mkdir(exist_ok=True)
         os.chmod(path, mode)
@@ -254,7 +273,10 @@ def main(argv):
     source = Path(argv[1]).resolve()
     stand_ins = source / "tests" / "support" / "stand-ins"
     as_root = os.geteuid() == 0
-    user = (501, 501) if as_root else (os.geteuid(), os.getegid())
+    # An account of the system's own plays the user where the test runs as
+    # root: sudo refuses a user id that has none.
+    nobody = pwd.getpwnam("nobody")
+    user = (nobody.pw_uid, nobody.pw_gid) if as_root else (os.geteuid(), os.getegid())
     skipped = []
     with tempfile.TemporaryDirectory() as temp:
         top = Path(temp)

@@ -337,9 +337,24 @@ private Q_SLOTS:
                  qPrintable(unblock.out + unblock.err));
     }
 
-    // Block, then unblock, through the scripts' own lines: a file that ended
-    // with a line feed comes back byte for byte, however often it is done;
-    // one that did not keeps the line feed that ended its last line.
+    // A sentence or a path reaches the user as it is: macOS's sh expands
+    // backslashes in echo and prints its -n, so no such text goes through
+    // echo, nor does the time of the section.
+    void textsAreNeverEchoed() {
+        const QString odd = QStringLiteral("-n C:\\temp\\new\\c");
+        const QString path = place(QStringLiteral("hosts-odd"), MINE, false);
+        const CommandResult told = run(root_part(path, QStringLiteral("tell '%1'").arg(odd)), path);
+        QCOMPARE(told.out, odd + u'\n');
+        QCOMPARE(told.err, odd + u'\n');
+        const CommandResult blocked =
+            run(block_hosts_part(path, QStringLiteral("2025-03-03 09:07:05\\c")), path);
+        QCOMPARE(blocked.returncode, 0);
+        QVERIFY(read_all(path).contains("# Added on 2025-03-03 09:07:05\\c\n0.0.0.0 "));
+    }
+
+    // Block, then unblock, through the scripts' own lines: the file comes
+    // back byte for byte, however often it is done, a last line without a
+    // line feed included.
     void roundTrip_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
@@ -349,7 +364,9 @@ private Q_SLOTS:
         QTest::newRow("an older section in the middle") << MINE + older_list() + "10.0.0.1 nas\n"
                                                         << MINE + "10.0.0.1 nas\n";
         QTest::newRow("no final line feed")
-            << QByteArray("127.0.0.1 localhost") << QByteArray("127.0.0.1 localhost\n");
+            << QByteArray("127.0.0.1 localhost") << QByteArray("127.0.0.1 localhost");
+        QTest::newRow("no final line feed, after a line that ends with blanks")
+            << MINE + "10.0.0.1 nas \t" << MINE + "10.0.0.1 nas \t";
     }
 
     void roundTrip() {

@@ -66,7 +66,38 @@ class EngineRoundTripTest : public QObject {
 private Q_SLOTS:
     void init() { QVERIFY(MacSandbox::reset()); }
 
+    // The stand-ins answer as a Mac as it ships does: launchd refuses to
+    // boot out Apple's own jobs while SIP is on, and sudo keeps the
+    // caller's HOME unless asked for the target's.
+    void the_stand_ins_answer_as_a_stock_mac() {
+        const QString target = DAEMONS.first();
+        const CommandResult refused = MacSandbox::sh(QStringLiteral("launchctl bootout ") + target);
+        QCOMPARE(refused.returncode, 150);
+        QCOMPARE(refused.err, QStringLiteral("Boot-out failed: 150: Operation not permitted while "
+                                             "System Integrity Protection is engaged\n"));
+        QVERIFY(MacSandbox::loaded(target));
+        QVERIFY(MacSandbox::write(MacSandbox::sip_off_file(), ""));
+        QCOMPARE(MacSandbox::sh(QStringLiteral("launchctl bootout ") + target).returncode, 0);
+        QVERIFY(!MacSandbox::loaded(target));
+
+        if (!MacSandbox::real_root())
+            QSKIP("sudo to user 501 needs a sandbox made by root (run make test as root)");
+        const QString home =
+            QStringLiteral("HOME=/var/root sudo -n %1 -u '#501' /bin/sh -c 'printf %s \"$HOME\"'");
+        QCOMPARE(MacSandbox::sh(home.arg(QString())).out, QStringLiteral("/var/root"));
+        QCOMPARE(MacSandbox::sh(home.arg(QStringLiteral("-H"))).out,
+                 QStringLiteral("/Users/tester"));
+    }
+
+    void block_changes_everything_it_names_data() {
+        QTest::addColumn<bool>("sip_on");
+        QTest::newRow("SIP on, as Macs ship") << true;
+        QTest::newRow("SIP off") << false;
+    }
     void block_changes_everything_it_names() {
+        QFETCH(bool, sip_on);
+        if (!sip_on)
+            QVERIFY(MacSandbox::write(MacSandbox::sip_off_file(), ""));
         const QByteArray original = MacSandbox::read(HOSTS_FILE);
         QVERIFY(!original.isEmpty());
         const QFile::Permissions mode = QFileInfo(HOSTS_FILE).permissions();
@@ -84,8 +115,11 @@ private Q_SLOTS:
         QCOMPARE(get_blocked_domains(), APPLE_OTA_DOMAINS);
         QCOMPARE(get_blocked_domains().size(), 32);
 
+        // With SIP on, launchd keeps Apple's own jobs loaded whatever root
+        // asks; the marks are recorded all the same, and the block holds
+        // through the hosts file.
         for (const QString &target : DAEMONS + AGENTS)
-            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
+            QVERIFY2(MacSandbox::loaded(target) == sip_on, qPrintable(target));
         const QStringList disabled =
             lines_of(QStringLiteral("/var/db/com.apple.xpc.launchd/disabled"));
         for (const QString &target : DAEMONS + AGENTS)
@@ -138,15 +172,21 @@ private Q_SLOTS:
 
     void unblock_undoes_the_block_data() {
         QTest::addColumn<QByteArray>("original");
-        QTest::newRow("stock hosts file") << QByteArray();
+        QTest::addColumn<bool>("sip_on");
+        QTest::newRow("stock hosts file") << QByteArray() << true;
+        QTest::newRow("stock hosts file, SIP off") << QByteArray() << false;
         QTest::newRow("last line without line feed")
-            << QByteArray("127.0.0.1\tlocalhost\n10.0.0.2 nas.local # my NAS");
-        QTest::newRow("empty file") << QByteArray("");
-        QTest::newRow("carriage returns") << QByteArray("127.0.0.1 localhost\r\n::1 localhost\r\n");
-        QTest::newRow("blank lines at the end") << QByteArray("127.0.0.1 localhost\n\n\n");
+            << QByteArray("127.0.0.1\tlocalhost\n10.0.0.2 nas.local # my NAS") << true;
+        QTest::newRow("empty file") << QByteArray("") << true;
+        QTest::newRow("carriage returns")
+            << QByteArray("127.0.0.1 localhost\r\n::1 localhost\r\n") << true;
+        QTest::newRow("blank lines at the end") << QByteArray("127.0.0.1 localhost\n\n\n") << true;
     }
     void unblock_undoes_the_block() {
         QFETCH(QByteArray, original);
+        QFETCH(bool, sip_on);
+        if (!sip_on)
+            QVERIFY(MacSandbox::write(MacSandbox::sip_off_file(), ""));
         if (!original.isNull())
             QVERIFY(MacSandbox::write(HOSTS_FILE, original));
         const QByteArray before = MacSandbox::read(HOSTS_FILE);
@@ -157,21 +197,20 @@ private Q_SLOTS:
         QCOMPARE(result.returncode, 0);
         QVERIFY2(result.out.endsWith(QStringLiteral("DONE\n")), qPrintable(result.out));
 
-        // A file that ended with a line feed comes back byte for byte: the
-        // empty line the block's leading line feed made goes with the
-        // section. In one that did not, that line feed ended its last line
-        // and stays.
-        QCOMPARE(MacSandbox::read(HOSTS_FILE),
-                 before.isEmpty() || before.endsWith('\n') ? before : before + "\n");
+        // The file comes back byte for byte: the empty line the block's
+        // leading line feed made goes with the section, and so does the
+        // line feed that ended a last line that had none.
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), before);
         QCOMPARE(MacSandbox::read(HOSTS_BACKUP), before);
         QVERIFY(!hosts_contains_block());
         QVERIFY(get_blocked_domains().isEmpty());
 
         for (const QString &target : DAEMONS)
             QVERIFY2(MacSandbox::loaded(target), qPrintable(target));
-        // The agents get their disabled mark lifted but are not loaded again.
+        // The agents get their disabled mark lifted but are not loaded again;
+        // with SIP on, launchd kept them loaded all along.
         for (const QString &target : AGENTS)
-            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
+            QVERIFY2(MacSandbox::loaded(target) == sip_on, qPrintable(target));
         QCOMPARE(lines_of(QStringLiteral("/var/db/com.apple.xpc.launchd/disabled")), QStringList());
 
         // As the block found them: the seeded Mac installs macOS updates
@@ -256,8 +295,10 @@ private Q_SLOTS:
         QVERIFY2(result.err.contains(BLOCK_FAILED), qPrintable(result.err));
         QCOMPARE(MacSandbox::read(HOSTS_FILE), before);
 
+        const QStringList disabled =
+            lines_of(QStringLiteral("/var/db/com.apple.xpc.launchd/disabled"));
         for (const QString &target : DAEMONS + AGENTS)
-            QVERIFY2(!MacSandbox::loaded(target), qPrintable(target));
+            QVERIFY2(disabled.contains(target), qPrintable(target));
         for (const QString &key : SWITCHES)
             QCOMPARE(MacSandbox::update_pref(key), QStringLiteral("0"));
         QCOMPARE(MacSandbox::update_pref(QStringLiteral("CatalogURL")), LOOPBACK_CATALOG_URL);

@@ -97,8 +97,8 @@ private Q_SLOTS:
         QCOMPARE(get_blocked_domains(), APPLE_OTA_DOMAINS);
 
         QCOMPARE(unblock().returncode, 0);
-        // The line feed that ended the junk's last line for the section stays.
-        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts.endsWith('\n') ? hosts : hosts + "\n");
+        // Byte for byte, a last line without a line feed included.
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
     }
 
     void commands_that_flood_both_streams() {

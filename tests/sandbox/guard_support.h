@@ -18,6 +18,13 @@ inline const QString PREFS = QStringLiteral("/Library/Preferences/com.apple.Soft
 inline const QString PREFS_FILE = PREFS + QStringLiteral(".plist");
 inline const QString GUARD_TARGET = QStringLiteral("system/") + KEEP_BLOCKED_LABEL;
 
+// Saves a script where the sandbox's root shell can run it.
+inline QString saved(const QString &name, const QString &text) {
+    const QString path = QStringLiteral("/tmp/") + name;
+    MacSandbox::write(path, text.toUtf8());
+    return path;
+}
+
 inline CommandResult block(bool keep, UserId uid = 501) {
     ProcessRunner runner(MacSandbox::osascript());
     const QDateTime when(QDate(2025, 3, 3), QTime(9, 7, 5));

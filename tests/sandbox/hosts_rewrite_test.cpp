@@ -49,13 +49,6 @@ QString block_script() {
     return build_block_script(format_block_timestamp(when), 501);
 }
 
-// Saves a script where the sandbox's root shell can run it.
-QString saved(const QString &name, const QString &text) {
-    const QString path = QStringLiteral("/tmp/") + name;
-    MacSandbox::write(path, text.toUtf8());
-    return path;
-}
-
 // A script run by /bin/sh as root, with launchd's bare environment, in a
 // process group of its own so that all of it can be killed at once.
 class Run {
@@ -320,6 +313,40 @@ private Q_SLOTS:
                 QVERIFY(MacSandbox::read(HOSTS_BACKUP) == before);
                 QCOMPARE(MacSandbox::sh(flags_of.arg(HOSTS_BACKUP)).out, QStringLiteral("-\n"));
             }
+            const CommandResult listed = MacSandbox::sh(QStringLiteral("ls -A /etc"));
+            QVERIFY2(!listed.out.contains(QStringLiteral("stillwick")), qPrintable(listed.out));
+        }
+    }
+
+    // A flag on the folder that keeps anyone, root included, from renaming
+    // into or out of it: a new file made there could never take the hosts
+    // file's place nor be removed, and one more would pile up each run. The
+    // run says the file is locked and makes nothing there, the backup
+    // included.
+    void a_hosts_folder_with_flags_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("uchg") << QStringLiteral("uchg");
+        QTest::newRow("schg") << QStringLiteral("schg");
+        QTest::newRow("uappnd") << QStringLiteral("uappnd");
+        QTest::newRow("sappnd") << QStringLiteral("sappnd");
+    }
+    void a_hosts_folder_with_flags() {
+        QFETCH(QString, flag);
+        for (const QByteArray &before : {MINE, MINE + expected_section(TIME_TEXT)}) {
+            QVERIFY(MacSandbox::reset());
+            QVERIFY(MacSandbox::write(HOSTS_FILE, before));
+            QVERIFY(MacSandbox::sh(QStringLiteral("chflags %1 /etc").arg(flag)).returncode == 0);
+            const bool blocking = before == MINE;
+            ProcessRunner runner(MacSandbox::osascript());
+            const QDateTime when =
+                QDateTime::fromString(TIME_TEXT, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const CommandResult result = blocking ? do_block(
+                                                        runner, [when] { return when; }, 501)
+                                                  : do_unblock(runner, 501);
+            QCOMPARE(result.returncode, 1);
+            QVERIFY2(result.err.contains(hosts_locked_sentence()), qPrintable(result.err));
+            QVERIFY(MacSandbox::read(HOSTS_FILE) == before);
+            QVERIFY(!MacSandbox::exists(HOSTS_BACKUP));
             const CommandResult listed = MacSandbox::sh(QStringLiteral("ls -A /etc"));
             QVERIFY2(!listed.out.contains(QStringLiteral("stillwick")), qPrintable(listed.out));
         }

@@ -33,6 +33,8 @@ const QString PRELUDE = QStringLiteral(
     "(0x20, 5, 0xffffffff)]; "
     "os.setxattr(sys.argv[1], \"system.posix_acl_access\", struct.pack(\"<I\", 2) + "
     "b\"\".join(struct.pack(\"<HHI\", *x) for x in e))' \"$1\"; }; "
+    "inherited_acl_for_501() { echo \"$(stat -c %d:%i \"$1\") user:tester inherited allow "
+    "add_file,add_subdirectory\" >>/var/run/macsim-inherited-acl; }; "
     "mode_of() { stat -c '%u:%g %a' \"$1\"; }; "
     "secret() { printf 'root only\\n' >/var/root/secret && chmod 0600 /var/root/secret; }; "
     "secret_kept() { [ \"$(cat /var/root/secret)\" = 'root only' ] && "
@@ -243,6 +245,11 @@ private Q_SLOTS:
             << true
             << QStringLiteral("mkdir -p /opt/dot && cp /etc/hosts /opt/dot/hosts && "
                               "acl_for_501 /opt/dot && ln -sfn /opt/dot/hosts /etc/hosts")
+            << QStringLiteral("/opt/dot/hosts") << true;
+        QTest::newRow("into a root folder with an inherited access list entry for user 501")
+            << false
+            << QStringLiteral("mkdir -p /opt/dot && cp /etc/hosts /opt/dot/hosts && "
+                              "inherited_acl_for_501 /opt/dot && ln -sfn /opt/dot/hosts /etc/hosts")
             << QStringLiteral("/opt/dot/hosts") << true;
         QTest::newRow("through ten links in root's own folder")
             << false

@@ -99,7 +99,9 @@ private Q_SLOTS:
         const OtaStatus ota = get_ota_status(runner);
         QCOMPARE(ota.hosts_blocked, blocked);
         QCOMPARE(ota.blocked_domains, blocked ? APPLE_OTA_DOMAINS : QStringList());
-        QCOMPARE(ota.daemons, daemons(blocked ? "disabled" : "enabled"));
+        // SIP keeps Apple's daemons loaded through a block, as on a Mac as
+        // it ships; the block holds through the hosts file all the same.
+        QCOMPARE(ota.daemons, daemons("enabled"));
         QCOMPARE(ota.prefs.size(), size_t(1));
         QCOMPARE(ota.prefs[0].first, QStringLiteral("AutomaticCheckEnabled"));
         QCOMPARE(ota.prefs[0].second, blocked ? QStringLiteral("0") : QStringLiteral("1"));
@@ -255,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(status.json.value(QStringLiteral("blocked_domains")).toArray().size(),
                  blocked ? 32 : 0);
         const QJsonObject daemon_states = status.json.value(QStringLiteral("daemons")).toObject();
-        const QString state = blocked ? QStringLiteral("disabled") : QStringLiteral("enabled");
+        const QString state = QStringLiteral("enabled"); // SIP keeps them loaded
         QCOMPARE(daemon_states.value(QStringLiteral("com.apple.softwareupdated")).toString(),
                  state);
         QCOMPARE(daemon_states.value(QStringLiteral("com.apple.mobileassetd")).toString(), state);

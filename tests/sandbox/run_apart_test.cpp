@@ -32,12 +32,6 @@ QString library_for(const QString &verb, int wait_seconds = 2) {
                .arg(verb);
 }
 
-QString saved(const QString &name, const QString &text) {
-    const QString path = QStringLiteral("/tmp/") + name;
-    MacSandbox::write(path, text.toUtf8());
-    return path;
-}
-
 // A run that takes the lock with `env` in front of it and holds it until
 // the test lets it go.
 class Holder {

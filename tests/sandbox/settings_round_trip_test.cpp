@@ -174,6 +174,116 @@ private Q_SLOTS:
         QVERIFY(!settings_record_shown());
     }
 
+    // Every way the hosts step of a block or an unblock can fail, then the
+    // user mends the file as the sentence asks and runs again: whatever
+    // failed, the user's own values (a company catalog, a schedule) are
+    // what the Mac holds once it is unblocked, and a second round gives
+    // them back again. `breaks` runs after the block when the unblock is
+    // the run that fails; `mends` puts back the bytes kept in $HOSTS_KEPT.
+    void the_settings_survive_every_failing_hosts_step_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("breaks");
+        QTest::addColumn<QString>("mends");
+        QTest::addColumn<bool>("read_only");
+        const QString put_back = QStringLiteral("cat \"$HOSTS_KEPT\" >/etc/hosts");
+        const struct {
+            const char *name;
+            QString breaks;
+            QString mends;
+            bool read_only;
+        } ways[] = {
+            {"missing", QStringLiteral("rm /etc/hosts"), put_back, false},
+            {"a start line without an end line",
+             QStringLiteral("printf '%s\\n' ") + quoted(MARKER_START) +
+                 QStringLiteral(" >>/etc/hosts"),
+             put_back, false},
+            {"a link into a folder others may write",
+             QStringLiteral("mkdir -p /Users/Shared/dot && chmod 0777 /Users/Shared/dot && "
+                            "cp /etc/hosts /Users/Shared/dot/hosts && "
+                            "ln -sfn /Users/Shared/dot/hosts /etc/hosts"),
+             QStringLiteral("rm /etc/hosts && ") + put_back, false},
+            {"through ten links",
+             QStringLiteral("mv /etc/hosts /etc/hosts.0 && for i in 1 2 3 4 5 6 7 8 9; do "
+                            "ln -s hosts.$((i - 1)) /etc/hosts.$i; done && "
+                            "ln -s hosts.9 /etc/hosts"),
+             QStringLiteral("rm /etc/hosts /etc/hosts.? && ") + put_back, false},
+            {"locked by a flag", QStringLiteral("chflags uchg /etc/hosts"),
+             QStringLiteral("chflags nouchg /etc/hosts"), false},
+            {"on a read-only volume", QString(), QString(), true},
+        };
+        for (const char *failing : {"block", "unblock"}) {
+            for (const auto &way : ways) {
+                QTest::addRow("%s, the hosts file %s", failing, way.name)
+                    << QString::fromLatin1(failing) << way.breaks << way.mends << way.read_only;
+            }
+        }
+    }
+    void the_settings_survive_every_failing_hosts_step() {
+        QFETCH(QString, failing);
+        QFETCH(QString, breaks);
+        QFETCH(QString, mends);
+        QFETCH(bool, read_only);
+        QVERIFY(prepare(
+            {{QStringLiteral("AutomaticCheckEnabled"), QStringLiteral("-bool"),
+              QStringLiteral("true")},
+             {QStringLiteral("AutomaticDownload"), QStringLiteral("-bool"),
+              QStringLiteral("false")},
+             {QStringLiteral("ScheduleFrequency"), QStringLiteral("-int"), QStringLiteral("7")},
+             {QStringLiteral("CatalogURL"), QStringLiteral("-string"),
+              QStringLiteral("https://su.example.com/company.sucatalog")}}));
+        const QStringList users = settings();
+        const QByteArray hosts_before = MacSandbox::read(HOSTS_FILE);
+        const QString kept = QStringLiteral("/var/root/hosts-kept");
+        const auto run_shell = [&](const QString &cmd) {
+            if (cmd.isEmpty())
+                return true;
+            const CommandResult r =
+                MacSandbox::sh(QStringLiteral("HOSTS_KEPT=%1; %2").arg(kept, cmd));
+            if (r.returncode != 0)
+                qWarning("%s: %s", qPrintable(cmd), qPrintable(r.err));
+            return r.returncode == 0;
+        };
+        const auto break_hosts = [&] {
+            QVERIFY(MacSandbox::write(kept, MacSandbox::read(HOSTS_FILE)));
+            QVERIFY(read_only ? MacSandbox::make_read_only(HOSTS_FILE) : run_shell(breaks));
+        };
+        const auto mend_hosts = [&] {
+            QVERIFY(read_only ? MacSandbox::make_writable(HOSTS_FILE) : run_shell(mends));
+            QCOMPARE(MacSandbox::read(HOSTS_FILE), MacSandbox::read(kept));
+        };
+
+        if (failing == QStringLiteral("block")) {
+            break_hosts();
+            const CommandResult failed = block();
+            QCOMPARE(failed.returncode, 1);
+            QCOMPARE(settings(), blocked_settings());
+            mend_hosts();
+            const CommandResult blocked = block(4);
+            QVERIFY2(blocked.returncode == 0, qPrintable(blocked.err));
+        } else {
+            QCOMPARE(block().returncode, 0);
+            break_hosts();
+            const CommandResult failed = unblock();
+            QCOMPARE(failed.returncode, 1);
+            QCOMPARE(settings(), users);
+            mend_hosts();
+        }
+        QVERIFY(hosts_contains_block());
+        const CommandResult unblocked = unblock();
+        QVERIFY2(unblocked.returncode == 0, qPrintable(unblocked.err));
+        QVERIFY(!unblocked.out.contains(settings_record_damaged_sentence()));
+        QCOMPARE(settings(), users);
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts_before);
+
+        // The next round on the mended file gives the same values back.
+        QCOMPARE(block(5).returncode, 0);
+        QCOMPARE(settings(), blocked_settings());
+        QCOMPARE(unblock().returncode, 0);
+        QCOMPARE(settings(), users);
+        QVERIFY(!MacSandbox::exists(SETTINGS_RECORD));
+        QVERIFY(!MacSandbox::exists(DAMAGED));
+    }
+
     // Root's file in root's folder, readable by the window and the CLI that
     // run with the user's rights.
     void the_record_belongs_to_root() {
@@ -278,7 +388,6 @@ private Q_SLOTS:
     void a_record_root_did_not_make_alone_data() {
         QTest::addColumn<QString>("change");
         QTest::newRow("others may write it") << QStringLiteral("chmod 0646 \"$R\"");
-        QTest::newRow("a second name of it") << QStringLiteral("ln \"$R\" /var/root/other-name");
         QTest::newRow("a link to a good record") << QStringLiteral(
             "mv \"$R\" /var/root/good.plist && ln -s /var/root/good.plist \"$R\"");
     }
@@ -297,6 +406,24 @@ private Q_SLOTS:
         QCOMPARE(settings(), switched_on_settings());
         QVERIFY(!MacSandbox::exists(SETTINGS_RECORD));
         QVERIFY(QFileInfo(DAMAGED).exists() || QFileInfo(DAMAGED).isSymLink());
+    }
+
+    // Anyone may give a file they can reach a second name on the same
+    // volume: the record stays root's, and unblock still gives it back.
+    void a_second_name_of_the_record_changes_nothing() {
+        QVERIFY(prepare(
+            {{QStringLiteral("ScheduleFrequency"), QStringLiteral("-int"), QStringLiteral("7")}}));
+        const QStringList before = settings();
+        QCOMPARE(block().returncode, 0);
+        QVERIFY(MacSandbox::sh(
+                    QStringLiteral("ln %1 /var/root/other-name").arg(quoted(SETTINGS_RECORD)))
+                    .returncode == 0);
+        QCOMPARE(block(4).returncode, 0);
+        const CommandResult result = unblock();
+        QCOMPARE(result.returncode, 0);
+        QVERIFY2(!result.out.contains(settings_record_damaged_sentence()), qPrintable(result.out));
+        QCOMPARE(settings(), before);
+        QVERIFY(!MacSandbox::exists(DAMAGED));
     }
 
     // Our folder as a link elsewhere: neither block nor unblock uses it, and

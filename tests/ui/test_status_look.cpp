@@ -118,8 +118,12 @@ private Q_SLOTS:
                                         << QStringLiteral("Damaged (fix /etc/hosts)") << RED;
         OtaStatus mixed = ota_status(true, false);
         mixed.daemons[0].second = QStringLiteral("enabled");
-        QTest::newRow("one daemon enabled")
-            << mixed << QStringLiteral("DAEMONS") << QStringLiteral("Running") << RED;
+        // With SIP on, launchd keeps them loaded; the hosts block holds.
+        QTest::newRow("one daemon enabled, hosts blocked")
+            << mixed << QStringLiteral("DAEMONS") << QStringLiteral("Running") << FG_VALUE;
+        QTest::newRow("daemons enabled, hosts not blocked")
+            << ota_status(false, false, 0, QStringLiteral("enabled")) << QStringLiteral("DAEMONS")
+            << QStringLiteral("Running") << RED;
         QTest::newRow("daemons disabled") << ota_status(true, false) << QStringLiteral("DAEMONS")
                                           << QStringLiteral("Disabled") << GREEN;
         QTest::newRow("check off") << ota_status(true, false) << QStringLiteral("AUTO UPDATE")
