@@ -77,6 +77,28 @@ QString settings_folder_untrusted_sentence(const QString &folder) {
                           "Settings under Software Update.");
 }
 
+QString settings_record_not_copied_sentence(const QString &record) {
+    return QStringLiteral("The record of your update settings from before the block, ") + record +
+           QStringLiteral(", could not be copied to be read, most likely because the disk is "
+                          "full, so your update settings were left as the block set them and the "
+                          "record was kept. Free up storage space on this Mac, then click Unblock "
+                          "again.");
+}
+
+QString set_aside_prefix(const QString &record) {
+    return record.section(u'/', -1) + QStringLiteral(".untrusted.");
+}
+
+QString settings_record_set_aside_sentence(const QString &record, const QString &folder) {
+    return QStringLiteral("Something at ") + record +
+           QStringLiteral(" that root alone did not make was not used as the record of your "
+                          "update settings: it was moved, unread, into a new folder beside it "
+                          "whose name begins with ") +
+           set_aside_prefix(record) +
+           QStringLiteral(". Look at that folder and delete it; until then it keeps the folder ") +
+           folder + QStringLiteral(" on this Mac.");
+}
+
 QString keep_blocked_install_failure_sentence() {
     return QStringLiteral("The keep-blocked guard could not be installed and is not on this Mac, "
                           "so nothing will put the block back if macOS changes it: click Block "
@@ -107,6 +129,8 @@ QList<RootSentence> root_sentences() {
         {QStringLiteral("say_record_damaged"), settings_record_damaged_sentence()},
         {QStringLiteral("say_not_recorded"), settings_not_recorded_sentence()},
         {QStringLiteral("say_record_folder_untrusted"), settings_folder_untrusted_sentence()},
+        {QStringLiteral("say_record_not_copied"), settings_record_not_copied_sentence()},
+        {QStringLiteral("say_record_set_aside"), settings_record_set_aside_sentence()},
         {QStringLiteral("say_guard_not_installed"), keep_blocked_install_failure_sentence()},
         {QStringLiteral("say_guard_not_removed"), keep_blocked_removal_failure_sentence()},
         {QStringLiteral("say_hold_not_removed"), hold_majors_removal_failure_sentence()},

@@ -40,6 +40,19 @@ QString settings_record_damaged_sentence(const QString &record = SETTINGS_RECORD
 QString settings_not_recorded_sentence(const QString &folder = SUPPORT_DIR);
 QString settings_folder_untrusted_sentence(const QString &folder = SUPPORT_DIR);
 
+// Unblock could not copy the record to read it (a full volume): it kept
+// the record and changed no setting, and the run fails.
+QString settings_record_not_copied_sentence(const QString &record = SETTINGS_RECORD);
+
+// Block found something at the record's name that root alone did not
+// make, and moved it aside, unread, into a folder beside it.
+QString settings_record_set_aside_sentence(const QString &record = SETTINGS_RECORD,
+                                           const QString &folder = SUPPORT_DIR);
+
+// The name of the folder such a thing is moved into, but for its last six
+// characters.
+QString set_aside_prefix(const QString &record = SETTINGS_RECORD);
+
 // The keep-blocked guard could not be installed, or removed.
 QString keep_blocked_install_failure_sentence();
 QString keep_blocked_removal_failure_sentence();

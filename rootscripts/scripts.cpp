@@ -61,6 +61,10 @@ QStringList constant_facts() {
         fact("reenabled_settings",
              setting_keys([](const UpdateSetting &s) { return s.reenabled; })),
         fact("removed_settings", setting_keys([](const UpdateSetting &s) { return !s.reenabled; })),
+        QStringLiteral(
+            "# The setting whose block value, the loopback catalog, only a block writes."),
+        fact("catalog_setting",
+             setting_keys([](const UpdateSetting &s) { return s.value == LOOPBACK_CATALOG_URL; })),
         fact("ignored_release", IGNORED_RELEASE),
         fact("update_daemons", UPDATE_DAEMONS.join(u' ')),
         fact("update_agents", UPDATE_AGENTS.join(u' ')),

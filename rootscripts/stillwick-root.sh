@@ -67,6 +67,7 @@
 : "${hosts_file:?}" "${hosts_backup:?}" "${hosts_start:?}" "${hosts_end:?}" "${hosts_names:?}"
 : "${update_prefs:?}" "${recorded_settings:?}" "${block_settings:?}"
 : "${reenabled_settings:?}" "${removed_settings:?}" "${ignored_release:?}"
+: "${catalog_setting:?}" "${say_record_not_copied:?}" "${say_record_set_aside:?}"
 : "${update_daemons:?}" "${update_agents:?}" "${attention_prefs:?}" "${user_update_prefs:?}"
 : "${support_dir:?}" "${settings_record:?}" "${guard_label:?}" "${guard_script:?}" "${guard_job:?}"
 : "${log_dir:?}" "${log_name:?}" "${log_limit:?}" "${log_keep:?}" "${guard_actor:?}" "${log_drift:?}"
@@ -634,9 +635,15 @@ copy_setting() { # FROM TO TYPE UNSET OTHER
     esac
 }
 
-# Whether every one of the seven holds the block's own value, as defaults
-# read prints it: settings found so are the block's, not the user's.
-settings_are_blocks() {
+# Which of the seven hold the block's own value, as defaults read prints
+# it: their keys in sw_held (each between blanks), sw_all 1 when all seven
+# do, and sw_proof 1 when a block wrote them: the catalog holds the loopback
+# address, which no one else points updates at, or every setting the guard
+# holds is at its value.
+settings_held() {
+    sw_held=' '
+    sw_all=1
+    sw_guarded=1
     set -f
     # shellcheck disable=SC2086 # the table's words, four a setting
     set -- $block_settings
@@ -644,9 +651,31 @@ settings_are_blocks() {
     while [ $# -ge 4 ]; do
         sw_want=$4
         [ "$sw_want" != - ] || sw_want=$3
-        [ "$(/usr/bin/defaults read "$update_prefs" "$1" 2>/dev/null)" = "$sw_want" ] || return 1
+        if [ "$(/usr/bin/defaults read "$update_prefs" "$1" 2>/dev/null)" = "$sw_want" ]; then
+            sw_held="$sw_held$1 "
+        else
+            sw_all=0
+            [ "$4" = - ] || sw_guarded=0
+        fi
         shift 4
     done
+    sw_proof=$sw_guarded
+    case $sw_held in *" $catalog_setting "*) sw_proof=1 ;; esac
+}
+
+# Whether setting sw_k was found at the block's own value.
+held() {
+    case $sw_held in *" $sw_k "*) return 0 ;; esac
+    return 1
+}
+
+# Gives setting sw_k back in DOMAIN as an unblock without a record does:
+# a switch switched on, any other setting removed by UNSET.
+give_back() { # DOMAIN UNSET
+    case " $reenabled_settings " in
+    *" $sw_k "*) /usr/bin/defaults write "$1" "$sw_k" -bool true ;;
+    *) "$2" ;;
+    esac
 }
 
 # Whether the record is root's: a regular file that no one but root may
@@ -656,35 +685,51 @@ record_trusted() {
     [ -n "$(/usr/bin/find "$settings_record" -prune -type f -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ]
 }
 
-# Records the settings when no record is kept yet and they are not the
-# block's own, whatever the hosts file holds: a block that fails at the
-# hosts file still writes the block's values, and its retry must not take
-# them for the user's. The folder is made one that only root can change
-# first; a file at the record's name that root alone did not make is moved
-# aside and counts as none. A key that is not set is recorded as an empty
-# array, a type none of these settings has, so the record names all keys
-# and a missing one shows it incomplete; a key of a type these lines cannot
-# write back gets no entry, and unblock then trusts no part of it. Written
-# in a new folder of its own, since defaults adds ".plist" to any name,
-# then renamed into place with its owner and mode. Settings that are about
-# to change and could not be recorded are told of.
+# Records the settings when they are not all the block's own, whatever the
+# hosts file holds: a block that fails at the hosts file still writes the
+# block's values, and its retry must not take them for the user's. Where a
+# block wrote them (sw_proof), a setting still at the block's value is
+# recorded as an unblock without a record would give it back, never as the
+# user's. A record kept from before stays while any setting holds the
+# block's value; found while none does, it is stale (a Mac unblocked by
+# hand, or one brought over from another Mac) and is made anew. The folder
+# is made one that only root can change first; a file at the record's name
+# that root alone did not make is moved aside, the user told, and counts as
+# none. A key that is not set is recorded as an empty array, a type none of
+# these settings has, so the record names all keys and a missing one shows
+# it incomplete; a key of a type these lines cannot write back gets no
+# entry, and unblock then trusts no part of it. Written in a new folder of
+# its own, since defaults adds ".plist" to any name, then renamed into place
+# with its owner and mode. Settings that are about to change and could not
+# be recorded are told of.
 record_settings() {
-    settings_are_blocks && return 0
+    settings_held
+    [ $sw_all = 0 ] || return 0
     if ! trusted_folder "$support_dir"; then
         tell "$say_not_recorded"
         return 0
     fi
     record_leftovers_gone
-    if { [ -e "$settings_record" ] || [ -L "$settings_record" ]; } && ! record_trusted; then
-        set_aside "$settings_record" >/dev/null || true
+    if [ -e "$settings_record" ] || [ -L "$settings_record" ]; then
+        if ! record_trusted; then
+            if set_aside "$settings_record" >/dev/null; then tell "$say_record_set_aside"; fi
+        elif [ "$sw_held" != ' ' ]; then
+            return 0
+        else
+            /bin/rm -f "$settings_record"
+        fi
     fi
     [ ! -e "$settings_record" ] && [ ! -L "$settings_record" ] || return 0
     if sw_new=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX"); then
         sw_domain=${settings_record##*/}
         sw_domain=$sw_new/${sw_domain%.plist}
         for sw_k in $recorded_settings; do
-            copy_setting "$update_prefs" "$sw_domain" \
-                "$(/usr/bin/defaults read-type "$update_prefs" "$sw_k" 2>/dev/null)" record_unset :
+            if [ $sw_proof = 1 ] && held; then
+                give_back "$sw_domain" record_unset
+            else
+                copy_setting "$update_prefs" "$sw_domain" \
+                    "$(/usr/bin/defaults read-type "$update_prefs" "$sw_k" 2>/dev/null)" record_unset :
+            fi
         done
         /usr/sbin/chown 0:0 "$sw_domain.plist" && /bin/chmod 644 "$sw_domain.plist" &&
             /bin/mv -f "$sw_domain.plist" "$settings_record"
@@ -693,17 +738,22 @@ record_settings() {
     record_trusted || tell "$say_not_recorded"
 }
 
-# Puts the recorded settings back and deletes the record. A record that
-# cannot be trusted is kept beside as ….damaged, and the user is told;
-# the settings are then switched on as unblock always has. Without a
-# record they are switched on only where they are the block's own: any
-# others are the user's, given back already by an unblock that failed
-# later, and stay. Nothing in a folder that others may change is read as
-# root. The record is read from a copy under a new name: the preferences
-# daemon may still hold an earlier record at the record's own path.
+# Puts the recorded settings back; the record itself goes only once the
+# whole unblock has succeeded (record_done), so that a retry gives back
+# from it rather than guessing. A record that cannot be trusted is kept
+# beside as ….damaged, and the user is told; the settings are then switched
+# on as unblock always has. A good record that cannot be copied now (a full
+# volume) is neither: it stays, no setting changes, and settings_failure
+# asks for space and a retry. Without a record, only where a block wrote
+# the settings (sw_proof) is each one still at the block's value given
+# back; every other is the user's and stays. Nothing in a folder that
+# others may change is read as root. The record is read from a copy under
+# a new name: the preferences daemon may still hold an earlier record at
+# the record's own path.
 restore_settings() {
     sw_restored=0
     sw_told=0
+    settings_failure=''
     if { [ -e "$support_dir" ] || [ -L "$support_dir" ]; } && ! trusted_folder "$support_dir"; then
         tell "$say_record_folder_untrusted"
         sw_told=1
@@ -715,8 +765,13 @@ restore_settings() {
         sw_ok=0
         sw_copy=''
         set --
-        if record_trusted && sw_copy=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX") &&
-            /bin/cp "$settings_record" "$sw_copy/record.plist"; then
+        if record_trusted; then
+            if ! { sw_copy=$(/usr/bin/mktemp -d "$support_dir/.settings.XXXXXX") &&
+                /bin/cp "$settings_record" "$sw_copy/record.plist"; }; then
+                [ -z "$sw_copy" ] || /bin/rm -rf "$sw_copy"
+                settings_failure=$say_record_not_copied
+                return 0
+            fi
             sw_from=$sw_copy/record
             sw_ok=1
             for sw_k in $recorded_settings; do
@@ -734,7 +789,6 @@ restore_settings() {
                 shift
             done
             sw_restored=1
-            /bin/rm -f "$settings_record"
         else
             # Whatever stood at the name before goes: mv would move into a
             # folder, or through a link to one, found there.
@@ -745,16 +799,23 @@ restore_settings() {
         fi
         [ -z "$sw_copy" ] || /bin/rm -rf "$sw_copy"
     fi
-    if [ $sw_restored = 0 ] && { [ $sw_told = 1 ] || settings_are_blocks; }; then
-        for sw_k in $reenabled_settings; do
-            /usr/bin/defaults write "$update_prefs" "$sw_k" -bool true
-        done
-        for sw_k in $removed_settings; do
-            unset_setting
+    [ $sw_restored = 0 ] || return 0
+    [ $sw_told = 1 ] || settings_held
+    if [ $sw_told = 1 ]; then
+        for sw_k in $recorded_settings; do give_back "$update_prefs" unset_setting; done
+    elif [ "$sw_proof" = 1 ]; then
+        for sw_k in $recorded_settings; do
+            if held; then give_back "$update_prefs" unset_setting; fi
         done
     fi
-    # The folder may hold the guard's files too: it goes only empty, but
-    # not for what a killed block left of a record.
+}
+
+# The end of an unblock: the record it gave back goes once nothing failed
+# (FAILURE empty); then our folder, when nothing else is in it. It may hold
+# the guard's files too, and it goes only empty, but not for what a killed
+# block left of a record.
+record_done() { # FAILURE
+    [ -n "$1" ] || [ "$sw_restored" = 0 ] || /bin/rm -f "$settings_record"
     record_leftovers_gone
     /bin/rmdir "$support_dir" 2>/dev/null || true
 }
@@ -995,6 +1056,8 @@ unblock() {
     hosts_outcome unblock
     fail_also "$guard_failure"
     fail_also "$hold_failure"
+    fail_also "$settings_failure"
+    record_done "$failure"
     finish unblock
 }
 

@@ -430,6 +430,16 @@
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
         <translation>Die hosts-Datei %1 blieb, wie sie ist: Sie oder ihr Ordner ist geschützt (ein uchg-, schg-, append-only- oder no-unlink-Flag ist gesetzt), daher lässt sie sich nicht ersetzen. Entsperre sie, zum Beispiel mit %2, und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
+        <extracomment>Unblock failed; %1 is the record&apos;s file; %2 is the window&apos;s Unblock button. &quot;Free up storage space&quot; as Apple&apos;s own help words it.</extracomment>
+        <translation>Die Aufzeichnung deiner Update-Einstellungen von vor der Sperre, %1, ließ sich zum Lesen nicht kopieren, wahrscheinlich weil kein Speicherplatz mehr frei ist; daher blieben deine Update-Einstellungen so, wie die Sperre sie gesetzt hat, und die Aufzeichnung wurde aufbewahrt. Gib Speicherplatz auf diesem Mac frei und klicke dann erneut auf „%2“.</translation>
+    </message>
+    <message>
+        <source>Something at %1 that root alone did not make was not used as the record of your update settings: it was moved, unread, into a new folder beside it whose name begins with %2. Look at that folder and delete it; until then it keeps the folder %3 on this Mac.</source>
+        <extracomment>%1 is the record&apos;s file; %2 the start of the name of the folder it was moved into; %3 is the folder that holds both.</extracomment>
+        <translation>Etwas unter %1, das nicht root allein angelegt hat, wurde nicht als Aufzeichnung deiner Update-Einstellungen verwendet: Es wurde ungelesen in einen neuen Ordner daneben verschoben, dessen Name mit %2 beginnt. Sieh dir diesen Ordner an und lösche ihn; bis dahin bleibt seinetwegen der Ordner %3 auf diesem Mac.</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettingsNames</name>

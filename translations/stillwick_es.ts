@@ -430,6 +430,16 @@
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
         <translation>El archivo hosts %1 se dejó como estaba: él o su carpeta está bloqueado (tiene un indicador uchg, schg, append-only o no-unlink), así que no se puede reemplazar. Desbloquéalo, por ejemplo con %2, y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
+        <extracomment>Unblock failed; %1 is the record&apos;s file; %2 is the window&apos;s Unblock button. &quot;Free up storage space&quot; as Apple&apos;s own help words it.</extracomment>
+        <translation>No se pudo copiar para leerlo el registro de tus ajustes de actualización de antes del bloqueo, %1, muy probablemente porque no queda espacio de almacenamiento, así que tus ajustes de actualización se quedaron como los dejó el bloqueo y el registro se conservó. Libera espacio de almacenamiento en este Mac y luego vuelve a hacer clic en «%2».</translation>
+    </message>
+    <message>
+        <source>Something at %1 that root alone did not make was not used as the record of your update settings: it was moved, unread, into a new folder beside it whose name begins with %2. Look at that folder and delete it; until then it keeps the folder %3 on this Mac.</source>
+        <extracomment>%1 is the record&apos;s file; %2 the start of the name of the folder it was moved into; %3 is the folder that holds both.</extracomment>
+        <translation>Algo que había en %1 y que no creó solo root no se usó como registro de tus ajustes de actualización: se movió, sin leerlo, a una carpeta nueva junto a él cuyo nombre empieza por %2. Revisa esa carpeta y elimínala; hasta entonces, por ella se mantiene la carpeta %3 en este Mac.</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettingsNames</name>

@@ -423,6 +423,16 @@
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
         <translation>hosts ファイル %1 はそのままです。ファイルまたはそのフォルダがロックされている(uchg、schg、append-only、no-unlink のいずれかのフラグが設定されている)ため、置き換えられません。たとえば %2 でロックを解除してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
+        <extracomment>Unblock failed; %1 is the record&apos;s file; %2 is the window&apos;s Unblock button. &quot;Free up storage space&quot; as Apple&apos;s own help words it.</extracomment>
+        <translation>ブロック前のアップデート設定の記録 %1 を読み取るためにコピーできませんでした。ストレージに空きがないことが原因と考えられます。そのため、アップデート設定はブロックが設定したままで、記録は保持されています。この Mac のストレージ領域を解放してから、もう一度「%2」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Something at %1 that root alone did not make was not used as the record of your update settings: it was moved, unread, into a new folder beside it whose name begins with %2. Look at that folder and delete it; until then it keeps the folder %3 on this Mac.</source>
+        <extracomment>%1 is the record&apos;s file; %2 the start of the name of the folder it was moved into; %3 is the folder that holds both.</extracomment>
+        <translation>%1 にあった、root だけが作成したものではない項目は、アップデート設定の記録として使用されませんでした。読み取られずに、その隣にある、名前が %2 で始まる新しいフォルダに移動されました。そのフォルダを確認して削除してください。削除するまで、フォルダ %3 はこの Mac に残ります。</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettingsNames</name>

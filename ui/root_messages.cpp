@@ -102,6 +102,28 @@ const Translated TRANSLATED[] = {
              .arg(SUPPORT_DIR, unblock_button_name(), system_settings_name(),
                   software_update_pane_name());
      }},
+    {"say_record_not_copied",
+     [] {
+         //: Unblock failed; %1 is the record's file; %2 is the window's Unblock button. "Free
+         //: up storage space" as Apple's own help words it.
+         return RootMessages::tr(
+                    "The record of your update settings from before the block, %1, could not be "
+                    "copied to be read, most likely because the disk is full, so your update "
+                    "settings were left as the block set them and the record was kept. Free up "
+                    "storage space on this Mac, then click %2 again.")
+             .arg(SETTINGS_RECORD, unblock_button_name());
+     }},
+    {"say_record_set_aside",
+     [] {
+         //: %1 is the record's file; %2 the start of the name of the folder it was moved
+         //: into; %3 is the folder that holds both.
+         return RootMessages::tr(
+                    "Something at %1 that root alone did not make was not used as the record of "
+                    "your update settings: it was moved, unread, into a new folder beside it "
+                    "whose name begins with %2. Look at that folder and delete it; until then it "
+                    "keeps the folder %3 on this Mac.")
+             .arg(SETTINGS_RECORD, set_aside_prefix(), SUPPORT_DIR);
+     }},
     {"say_guard_not_installed",
      [] {
          //: %1 is the window's Block button; the box is the block question's check box.

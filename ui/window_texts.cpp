@@ -6,6 +6,7 @@
 #include "stillwick_version.h"
 #include "system_settings_names.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace stillwick {
@@ -287,9 +288,17 @@ QString script_failure_text(const QString &stderr_text) {
 }
 
 QString with_settings_record_note(const QString &text, const QString &out) {
-    return out.contains(settings_record_damaged_sentence())
-               ? paragraphs({text, root_sentence_text(QStringLiteral("say_record_damaged"))})
-               : text;
+    // osascript hands on a script's lines joined with carriage returns.
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]"));
+    QStringList parts = {text};
+    for (const QString &line : out.split(breaks, Qt::SkipEmptyParts)) {
+        for (const RootSentence &sentence : root_sentences()) {
+            const QString shown = root_sentence_text(sentence.id);
+            if (line == sentence.text && !parts.contains(shown))
+                parts << shown;
+        }
+    }
+    return paragraphs(parts);
 }
 
 QString hold_majors_title() {

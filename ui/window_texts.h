@@ -68,9 +68,10 @@ QString unblock_success_text();
 // root file says of its own in the window's language.
 QString script_failure_text(const QString &stderr_text);
 
-// An unblock that found its settings record damaged still succeeds, and do
-// shell script hands on only the output of a script that succeeds: the
-// sentence about the record comes there, and the success box carries it.
+// A run that succeeds may still have told the user something of the
+// settings record (found damaged, not recorded, moved aside), and do shell
+// script hands on only the output of a script that succeeds: the sentences
+// come there, and the success box carries each, in the window's language.
 QString with_settings_record_note(const QString &text, const QString &out);
 
 // The texts of the fifth action, which holds back the next major macOS

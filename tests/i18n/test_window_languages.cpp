@@ -328,6 +328,15 @@ private Q_SLOTS:
                 root_sentence_text(QStringLiteral("say_record_damaged")));
         QVERIFY(root_sentence_text(QStringLiteral("say_record_damaged"))
                     .contains(QStringLiteral("Systemeinstellungen unter Softwareupdate")));
+        // Every note of a block that succeeded, as osascript joins its lines.
+        QCOMPARE(
+            with_settings_record_note(block_success_text(), settings_record_set_aside_sentence() +
+                                                                QStringLiteral("\r") +
+                                                                settings_not_recorded_sentence() +
+                                                                QStringLiteral("\rDONE")),
+            block_success_text() + QStringLiteral("\n\n") +
+                root_sentence_text(QStringLiteral("say_record_set_aside")) +
+                QStringLiteral("\n\n") + root_sentence_text(QStringLiteral("say_not_recorded")));
     }
 };
 

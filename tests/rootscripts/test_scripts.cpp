@@ -151,6 +151,9 @@ private Q_SLOTS:
         QCOMPARE(words.mid(words.size() - 4),
                  QStringList({QStringLiteral("CatalogURL"), QStringLiteral("-string"),
                               LOOPBACK_CATALOG_URL, QStringLiteral("-")}));
+        // Only a block points the catalog at the loopback address: the
+        // setting that holds it is named apart.
+        QCOMPARE(fact(library, QStringLiteral("catalog_setting")), QStringLiteral("CatalogURL"));
         QCOMPARE(fact(library, QStringLiteral("say_record_damaged")),
                  settings_record_damaged_sentence());
         QCOMPARE(fact(library, QStringLiteral("lock_dir")), RUN_LOCK_DIR);
@@ -169,7 +172,8 @@ private Q_SLOTS:
              {block_failure_sentence(), unblock_failure_sentence(), run_lock_busy_sentence(),
               run_lock_failure_sentence(), log_folder_untrusted_sentence(),
               settings_record_damaged_sentence(), settings_not_recorded_sentence(),
-              settings_folder_untrusted_sentence(), keep_blocked_install_failure_sentence(),
+              settings_folder_untrusted_sentence(), settings_record_not_copied_sentence(),
+              settings_record_set_aside_sentence(), keep_blocked_install_failure_sentence(),
               keep_blocked_removal_failure_sentence(), hold_majors_removal_failure_sentence()}) {
             QVERIFY2(!sentence.contains(u'\'') && !sentence.contains(u'"') &&
                          !sentence.contains(u'\n'),

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace stillwick;
@@ -46,6 +47,13 @@ CommandResult block(int day = 3) {
     const QDateTime when(QDate(2025, 3, day), QTime(9, 7, 5));
     return do_block(
         runner, [when] { return when; }, 501);
+}
+
+CommandResult block_keeping() {
+    ProcessRunner runner(MacSandbox::osascript());
+    const QDateTime when(QDate(2025, 3, 6), QTime(9, 7, 5));
+    return do_block(
+        runner, [when] { return when; }, 501, true);
 }
 
 CommandResult unblock() {
@@ -108,6 +116,29 @@ QStringList switched_on_settings() {
             QStringLiteral("ConfigDataInstall: Type is boolean = 1\n"),
             QStringLiteral("ScheduleFrequency: not set"),
             QStringLiteral("CatalogURL: not set")};
+}
+
+// The seven as settings() prints them once exactly `writes` are set.
+QStringList settings_of(const Writes &writes) {
+    const QMap<QString, QString> types = {{QStringLiteral("-bool"), QStringLiteral("boolean")},
+                                          {QStringLiteral("-int"), QStringLiteral("integer")},
+                                          {QStringLiteral("-float"), QStringLiteral("float")},
+                                          {QStringLiteral("-string"), QStringLiteral("string")}};
+    QStringList out;
+    for (const QString &key : RECORDED_SETTINGS) {
+        QString shown = key + QStringLiteral(": not set");
+        for (const Write &w : writes) {
+            if (w.key != key)
+                continue;
+            QString value = w.value;
+            if (w.flag == QStringLiteral("-bool"))
+                value = value == QStringLiteral("true") ? QStringLiteral("1") : QStringLiteral("0");
+            shown = key + QStringLiteral(": Type is ") + types.value(w.flag) +
+                    QStringLiteral(" = ") + value + u'\n';
+        }
+        out << shown;
+    }
+    return out;
 }
 
 bool settings_record_shown() {
@@ -340,6 +371,181 @@ private Q_SLOTS:
         QCOMPARE(settings(), switched_on_settings());
     }
 
+    // A record that is missing, stale or out of reach for one run. Each row
+    // is a story of steps on a Mac that held `before`; after its last
+    // unblock the Mac holds exactly `after`, with no record and nothing kept
+    // as damaged. The steps:
+    //   block, block keeping (with the guard), unblock: each succeeds;
+    //   unblock fails: ID: it fails, saying the root file's sentence ID;
+    //   as before, as blocked: the seven settings as `before`, as a block
+    //   leaves them;
+    //   record kept: the record is there, nothing kept as damaged;
+    //   guard runs: the guard's job at the next start-up, as launchd runs it;
+    //   read-only: PATH, writable: PATH: as MacSandbox makes them;
+    //   sh: COMMAND: a shell command as root, which must succeed.
+    void a_record_missing_stale_or_out_of_reach_data() {
+        QTest::addColumn<Writes>("before");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<Writes>("after");
+        const auto w = [](const char *key, const char *flag, const char *value) {
+            return Write{QLatin1String(key), QLatin1String(flag), QLatin1String(value)};
+        };
+        // An admin's own: one switch off, a schedule, a company catalog.
+        const Writes users = {
+            w("AutomaticCheckEnabled", "-bool", "true"), w("AutomaticDownload", "-bool", "false"),
+            w("ScheduleFrequency", "-int", "7"),
+            w("CatalogURL", "-string", "https://su.example.com/company.sucatalog")};
+        // Settings none of which holds the block's value.
+        const Writes by_hand = {w("AutomaticCheckEnabled", "-bool", "true"),
+                                w("AutomaticDownload", "-bool", "true"),
+                                w("AutomaticallyInstallMacOSUpdates", "-bool", "true"),
+                                w("ScheduleFrequency", "-int", "7"),
+                                w("CatalogURL", "-string", "https://su.example.com/new.sucatalog")};
+        QString writes_by_hand = QStringLiteral("sh: ");
+        for (const Write &write : by_hand)
+            writes_by_hand += QStringLiteral("defaults write %1 %2 %3 %4 && ")
+                                  .arg(PREFS, write.key, write.flag, write.value);
+        writes_by_hand += QStringLiteral("defaults delete %1 CriticalUpdateInstall; "
+                                         "defaults delete %1 ConfigDataInstall; true")
+                              .arg(PREFS);
+        const QString folder = quoted(SUPPORT_DIR);
+        const QString record = quoted(SETTINGS_RECORD);
+        // A Mac blocked by a build that kept no record, on which the
+        // automatic check was switched back on and a schedule set since.
+        const QString record_lost_one_switch_on =
+            QStringLiteral("sh: rm -r %1 && defaults write %2 AutomaticCheckEnabled -bool true "
+                           "&& defaults write %2 ScheduleFrequency -int 7")
+                .arg(folder, PREFS);
+        const Writes given_back = {w("AutomaticCheckEnabled", "-bool", "true"),
+                                   w("AutomaticDownload", "-bool", "true"),
+                                   w("AutomaticallyInstallMacOSUpdates", "-bool", "true"),
+                                   w("CriticalUpdateInstall", "-bool", "true"),
+                                   w("ConfigDataInstall", "-bool", "true"),
+                                   w("ScheduleFrequency", "-int", "7")};
+
+        QTest::newRow("no record, one switch turned back on")
+            << Writes{}
+            << QStringList{QStringLiteral("block"), record_lost_one_switch_on,
+                           QStringLiteral("unblock")}
+            << given_back;
+        QTest::newRow("no record, one switch turned back on, then blocked again")
+            << Writes{}
+            << QStringList{QStringLiteral("block"), record_lost_one_switch_on,
+                           QStringLiteral("block"), QStringLiteral("unblock")}
+            << given_back;
+        // Without a record and without a block's trace, values that happen
+        // to be the block's are the user's own.
+        QTest::newRow("no record on a Mac that holds no block")
+            << Writes{w("AutomaticDownload", "-bool", "false"), w("ScheduleFrequency", "-int", "0")}
+            << QStringList{QStringLiteral("unblock")}
+            << Writes{w("AutomaticDownload", "-bool", "false"),
+                      w("ScheduleFrequency", "-int", "0")};
+        QTest::newRow("a guard that outlived a failed unblock")
+            << users
+            << QStringList{QStringLiteral("block keeping"),
+                           QStringLiteral("read-only: ") + KEEP_BLOCKED_PLIST,
+                           QStringLiteral("read-only: ") + KEEP_BLOCKED_SCRIPT,
+                           QStringLiteral("unblock fails: say_guard_not_removed"),
+                           QStringLiteral("as before"),
+                           QStringLiteral("record kept"),
+                           QStringLiteral("guard runs"),
+                           QStringLiteral("writable: ") + KEEP_BLOCKED_PLIST,
+                           QStringLiteral("writable: ") + KEEP_BLOCKED_SCRIPT,
+                           QStringLiteral("sh: launchctl bootout system/%1; rm -f %2 %3")
+                               .arg(KEEP_BLOCKED_LABEL, quoted(KEEP_BLOCKED_PLIST),
+                                    quoted(KEEP_BLOCKED_SCRIPT)),
+                           QStringLiteral("unblock")}
+            << users;
+        // The record's folder on a volume of its own that is full: the copy
+        // unblock reads from cannot be made, until space is freed.
+        QTest::newRow("the record's folder full for one run")
+            << users
+            << QStringList{QStringLiteral("block"),
+                           QStringLiteral("sh: cp -a %1 /var/root/support-kept && rm %2 && "
+                                          "mount -t tmpfs -o size=64k,mode=0755 stillwick-full %1 "
+                                          "&& cp -a /var/root/support-kept/. %1/ && "
+                                          "{ dd if=/dev/zero of=%1/.filler bs=4096 2>/dev/null; "
+                                          "true; }")
+                               .arg(folder, record),
+                           QStringLiteral("unblock fails: say_record_not_copied"),
+                           QStringLiteral("as blocked"),
+                           QStringLiteral("record kept"),
+                           QStringLiteral("sh: rm %1/.filler").arg(folder),
+                           QStringLiteral("unblock")}
+            << users;
+        QTest::newRow("a stale record, the Mac unblocked by hand")
+            << users
+            << QStringList{QStringLiteral("block"), writes_by_hand, QStringLiteral("block"),
+                           QStringLiteral("unblock")}
+            << by_hand;
+        QTest::newRow("a stale record, brought over from another Mac")
+            << users
+            << QStringList{QStringLiteral("block"),
+                           QStringLiteral("sh: cp %1 /var/root/brought.plist").arg(record),
+                           QStringLiteral("unblock"),
+                           writes_by_hand,
+                           QStringLiteral("sh: mkdir -m 755 %1 && cp /var/root/brought.plist %2")
+                               .arg(folder, record),
+                           QStringLiteral("block"),
+                           QStringLiteral("unblock")}
+            << by_hand;
+    }
+    void a_record_missing_stale_or_out_of_reach() {
+        QFETCH(Writes, before);
+        QFETCH(QStringList, steps);
+        QFETCH(Writes, after);
+        // A volume mounted on the record's folder goes whatever the row did.
+        const auto unmount = qScopeGuard([] {
+            MacSandbox::sh(QStringLiteral("umount %1 2>/dev/null").arg(quoted(SUPPORT_DIR)));
+        });
+        QVERIFY(prepare(before));
+        for (const QString &step : steps) {
+            const QString arg = step.section(QStringLiteral(": "), 1);
+            if (step == QStringLiteral("block") || step == QStringLiteral("block keeping")) {
+                const CommandResult r = step == QStringLiteral("block") ? block() : block_keeping();
+                QVERIFY2(r.returncode == 0, qPrintable(step + u' ' + r.err));
+            } else if (step == QStringLiteral("unblock")) {
+                const CommandResult r = unblock();
+                QVERIFY2(r.returncode == 0, qPrintable(r.err));
+                QVERIFY(r.out.endsWith(QStringLiteral("DONE\n")));
+            } else if (step.startsWith(QStringLiteral("unblock fails: "))) {
+                const CommandResult r = unblock();
+                QVERIFY2(r.returncode == 1, qPrintable(r.out));
+                QString sentence;
+                for (const RootSentence &said : root_sentences()) {
+                    if (said.id == arg)
+                        sentence = said.text;
+                }
+                QVERIFY(!sentence.isEmpty());
+                QVERIFY2(r.err.contains(sentence), qPrintable(r.err));
+            } else if (step == QStringLiteral("as before")) {
+                QCOMPARE(settings(), settings_of(before));
+            } else if (step == QStringLiteral("as blocked")) {
+                QCOMPARE(settings(), blocked_settings());
+            } else if (step == QStringLiteral("record kept")) {
+                QVERIFY(MacSandbox::exists(SETTINGS_RECORD));
+                QVERIFY(!MacSandbox::exists(DAMAGED));
+            } else if (step == QStringLiteral("guard runs")) {
+                QVERIFY(MacSandbox::sh(QStringLiteral("launchctl bootstrap system ") +
+                                       quoted(KEEP_BLOCKED_PLIST))
+                            .returncode == 0);
+                QCOMPARE(MacSandbox::run_job(KEEP_BLOCKED_LABEL).returncode, 0);
+            } else if (step.startsWith(QStringLiteral("read-only: "))) {
+                QVERIFY(MacSandbox::make_read_only(arg));
+            } else if (step.startsWith(QStringLiteral("writable: "))) {
+                QVERIFY(MacSandbox::make_writable(arg));
+            } else if (step.startsWith(QStringLiteral("sh: "))) {
+                const CommandResult r = MacSandbox::sh(arg);
+                QVERIFY2(r.returncode == 0, qPrintable(arg + u' ' + r.err));
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step: ") + step));
+            }
+        }
+        QCOMPARE(settings(), settings_of(after));
+        QVERIFY(!MacSandbox::exists(SETTINGS_RECORD));
+        QVERIFY(!MacSandbox::exists(DAMAGED));
+    }
+
     void a_record_that_cannot_be_trusted_data() {
         QTest::addColumn<QByteArray>("record");
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -406,6 +612,39 @@ private Q_SLOTS:
         QCOMPARE(settings(), switched_on_settings());
         QVERIFY(!MacSandbox::exists(SETTINGS_RECORD));
         QVERIFY(QFileInfo(DAMAGED).exists() || QFileInfo(DAMAGED).isSymLink());
+    }
+
+    // A block that finds at the record's name what root alone did not make
+    // moves it aside unread and records afresh; the folder it moved it into
+    // keeps ours alive, and the sentence names both.
+    void a_block_sets_aside_a_record_root_did_not_make() {
+        QVERIFY(prepare(
+            {{QStringLiteral("ScheduleFrequency"), QStringLiteral("-int"), QStringLiteral("7")}}));
+        const QStringList before = settings();
+        const QByteArray planted = "planted by someone else\n";
+        QVERIFY(MacSandbox::sh(QStringLiteral("mkdir -m 755 ") + quoted(SUPPORT_DIR)).returncode ==
+                0);
+        QVERIFY(MacSandbox::write(SETTINGS_RECORD, planted));
+        QVERIFY(
+            MacSandbox::sh(QStringLiteral("chmod 0646 ") + quoted(SETTINGS_RECORD)).returncode ==
+            0);
+
+        const CommandResult blocked = block();
+        QCOMPARE(blocked.returncode, 0);
+        const QString sentence = settings_record_set_aside_sentence();
+        QVERIFY(sentence.contains(SUPPORT_DIR));
+        QVERIFY2(blocked.out.contains(sentence), qPrintable(blocked.out));
+        const QString aside =
+            MacSandbox::sh(
+                QStringLiteral("ls -d %1/%2??????").arg(quoted(SUPPORT_DIR), set_aside_prefix()))
+                .out.trimmed();
+        QVERIFY2(!aside.isEmpty() && !aside.contains(u'\n'), qPrintable(aside));
+        QCOMPARE(MacSandbox::read(aside + QStringLiteral("/settings-before-block.plist")), planted);
+
+        QCOMPARE(unblock().returncode, 0);
+        QCOMPARE(settings(), before);
+        QVERIFY(!MacSandbox::exists(SETTINGS_RECORD));
+        QVERIFY(MacSandbox::exists(aside));
     }
 
     // Anyone may give a file they can reach a second name on the same
