@@ -343,10 +343,12 @@ private Q_SLOTS:
         const QByteArray first_record = MacSandbox::read(SETTINGS_RECORD);
         QVERIFY(!first_record.isEmpty());
 
-        // Someone switches a setting while the Mac is blocked; blocking
-        // again must not take that for the user's own.
-        QVERIFY(prepare({{QStringLiteral("AutomaticDownload"), QStringLiteral("-bool"),
-                          QStringLiteral("true")}}));
+        // Someone switches a setting while the Mac is blocked, the others
+        // left as the block wrote them; blocking again must not take that
+        // for the user's own.
+        QVERIFY(MacSandbox::sh(
+                    QStringLiteral("defaults write %1 AutomaticDownload -bool true").arg(PREFS))
+                    .returncode == 0);
         QCOMPARE(block(4).returncode, 0);
         QCOMPARE(MacSandbox::read(SETTINGS_RECORD), first_record);
 
