@@ -800,14 +800,15 @@ restore_settings() {
         [ -z "$sw_copy" ] || /bin/rm -rf "$sw_copy"
     fi
     [ $sw_restored = 0 ] || return 0
-    [ $sw_told = 1 ] || settings_held
     if [ $sw_told = 1 ]; then
         for sw_k in $recorded_settings; do give_back "$update_prefs" unset_setting; done
-    elif [ "$sw_proof" = 1 ]; then
-        for sw_k in $recorded_settings; do
-            if held; then give_back "$update_prefs" unset_setting; fi
-        done
+        return 0
     fi
+    settings_held
+    [ "$sw_proof" = 1 ] || return 0
+    for sw_k in $recorded_settings; do
+        if held; then give_back "$update_prefs" unset_setting; fi
+    done
 }
 
 # The end of an unblock: the record it gave back goes once nothing failed
