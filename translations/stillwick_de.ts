@@ -61,7 +61,7 @@
     <message>
         <source>On · put back %1 %2</source>
         <extracomment>The KEEP BLOCKED row: the guard put a setting back. %1 is the setting&apos;s own name (or &quot;a setting&quot;), %2 is when.</extracomment>
-        <translation>Ein · %1 zurückgesetzt %2</translation>
+        <translation>Ein · %1 wiederhergestellt %2</translation>
     </message>
     <message>
         <source>On · checked %1</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>The profile that holds back major upgrades (%1) could not be removed; remove it in %2, %3, %4.</source>
-        <extracomment>%1 is the profile&apos;s identifier; %2, %3 and %4 are System Settings, its General and its Device Management, as the Mac names them.</extracomment>
+        <extracomment>%1 is the profile&apos;s identifier; %2 is System Settings, %3 and %4 where it lists profiles: General and Device Management from macOS 15, Privacy &amp; Security and Profiles on 13 and 14, each as the Mac names it.</extracomment>
         <translation>Das Profil, das große Upgrades zurückhält (%1), ließ sich nicht entfernen; entferne es in %2 › %3 › %4.</translation>
     </message>
     <message>

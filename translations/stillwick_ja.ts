@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>The profile that holds back major upgrades (%1) could not be removed; remove it in %2, %3, %4.</source>
-        <extracomment>%1 is the profile&apos;s identifier; %2, %3 and %4 are System Settings, its General and its Device Management, as the Mac names them.</extracomment>
+        <extracomment>%1 is the profile&apos;s identifier; %2 is System Settings, %3 and %4 where it lists profiles: General and Device Management from macOS 15, Privacy &amp; Security and Profiles on 13 and 14, each as the Mac names it.</extracomment>
         <translation>メジャーアップグレードを保留するプロファイル(%1)を削除できませんでした。%2 › %3 › %4 で削除してください。</translation>
     </message>
     <message>

@@ -170,7 +170,8 @@ private Q_SLOTS:
               run_lock_failure_sentence(), log_folder_untrusted_sentence(),
               settings_record_damaged_sentence(), settings_not_recorded_sentence(),
               settings_folder_untrusted_sentence(), keep_blocked_install_failure_sentence(),
-              keep_blocked_removal_failure_sentence(), hold_majors_removal_failure_sentence()}) {
+              keep_blocked_removal_failure_sentence(), hold_majors_removal_failure_sentence(),
+              hold_majors_removal_failure_sentence_before_15()}) {
             QVERIFY2(!sentence.contains(u'\'') && !sentence.contains(u'"') &&
                          !sentence.contains(u'\n'),
                      qPrintable(sentence));
