@@ -792,5 +792,45 @@ The title of the question before the release; the same words as its button.</ext
         <extracomment>The Error box when the profile could not be saved; %1 is the file, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo guardar el perfil en %1: %2</translation>
     </message>
+    <message>
+        <source>Blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s green check mark: the block holds.</extracomment>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Partially blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s warning sign.</extracomment>
+        <translation>Bloqueo parcial</translation>
+    </message>
+    <message>
+        <source>Major upgrades held back</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s check mark while a profile holds back the next major macOS.</extracomment>
+        <translation>Actualizaciones mayores aplazadas</translation>
+    </message>
+    <message>
+        <source>Not blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s red cross: updates can come.</extracomment>
+        <translation>No bloqueado</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass while the window works.</extracomment>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass once the work is done and the status bar says how it ended.</extracomment>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Picture of a Mac</source>
+        <extracomment>Read by a screen reader for the drawing of a Mac in the window&apos;s card; it shows no state.</extracomment>
+        <translation>Imagen de una Mac</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row as a screen reader reads it: %1 is the row&apos;s name (MODEL), %2 its value. Use the punctuation this language puts between a label and its value.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

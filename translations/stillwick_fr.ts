@@ -790,5 +790,45 @@ The title of the question before the release; the same words as its button.</ext
         <extracomment>The Error box when the profile could not be saved; %1 is the file, %2 the system&apos;s reason.</extracomment>
         <translation>Le profil n’a pas pu être enregistré dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s green check mark: the block holds.</extracomment>
+        <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>Partially blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s warning sign.</extracomment>
+        <translation>Partiellement bloqué</translation>
+    </message>
+    <message>
+        <source>Major upgrades held back</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s check mark while a profile holds back the next major macOS.</extracomment>
+        <translation>Mises à niveau majeures différées</translation>
+    </message>
+    <message>
+        <source>Not blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s red cross: updates can come.</extracomment>
+        <translation>Non bloqué</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass while the window works.</extracomment>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass once the work is done and the status bar says how it ended.</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Picture of a Mac</source>
+        <extracomment>Read by a screen reader for the drawing of a Mac in the window&apos;s card; it shows no state.</extracomment>
+        <translation>Image d’un Mac</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row as a screen reader reads it: %1 is the row&apos;s name (MODEL), %2 its value. Use the punctuation this language puts between a label and its value.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 </TS>
