@@ -76,6 +76,16 @@ def the_window():
     return None
 
 
+def find_anywhere(wanted):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        for _, node in walk(app) if app is not None else ():
+            if wanted(node):
+                return node
+    return None
+
+
 def find(window, role, name=None, starts=None):
     for _, node in walk(window):
         if node.get_role_name() != role:
@@ -135,18 +145,24 @@ def main():
                 failures.append(f"no fact read as {prefix!r}…")
 
         # Pressed through the accessibility interface, as a screen reader
-        # would: the window reads the Mac again and says the verdict again.
+        # would: Diagnose opens its box, whose OK closes it, and the status
+        # text says how the checks ended.
+        diagnose = find(window, "push button", "Diagnose")
         status = find(window, "label", starts="OTA Updates are NOT blocked")
-        refresh = find(window, "push button", "Read System Info")
-        if status is None or refresh is None:
-            failures.append("no status text or no Read System Info button")
+        if diagnose is None or status is None:
+            failures.append("no Diagnose button or no status text")
         else:
-            verdict = status.get_name()
-            if not refresh.get_action_iface().do_action(actions(refresh).index("Press")):
-                failures.append("Read System Info refused its press")
-            wait_for("Read System Info to start", lambda: status.get_name() != verdict, 30)
-            print("after the press:", status.get_name())
-            wait_for("the verdict after Read System Info", lambda: status.get_name() == verdict)
+            if not diagnose.get_action_iface().do_action(actions(diagnose).index("Press")):
+                failures.append("Diagnose refused its press")
+            box = wait_for("the Diagnostics box", lambda: find_anywhere(
+                lambda node: node.get_role_name() in ("alert", "dialog") and
+                find(node, "push button", "OK")))
+            print("the box:", describe(box))
+            ok = find(box, "push button", "OK")
+            ok.get_action_iface().do_action(actions(ok).index("Press"))
+            wait_for("the status after Diagnose",
+                     lambda: status.get_name().startswith("Diagnostics complete"))
+            print("the status after Diagnose:", status.get_name())
         for failure in failures:
             print("FAIL:", failure, file=sys.stderr)
         sys.exit(1 if failures else 0)
