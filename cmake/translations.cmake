@@ -18,12 +18,14 @@ foreach(lang IN LISTS STILLWICK_LANGUAGES)
 endforeach()
 
 # Apple names a language as BCP 47 does, with the script where Qt has the
-# territory: Simplified Chinese is zh-Hans to macOS, zh_CN to Qt.
+# territory: Simplified Chinese is zh-Hans to macOS, zh_CN to Qt; Latin
+# American Spanish is es-419 to macOS, es_419 to Qt.
 set(STILLWICK_BUNDLE_LOCALIZATIONS "")
 foreach(lang IN ITEMS en ${STILLWICK_LANGUAGES})
     if(lang STREQUAL "zh_CN")
         set(lang "zh-Hans")
     endif()
+    string(REPLACE "_" "-" lang "${lang}")
     string(APPEND STILLWICK_BUNDLE_LOCALIZATIONS "\n\t\t<string>${lang}</string>")
 endforeach()
 
@@ -79,16 +81,26 @@ function(stillwick_add_translations target)
             list(PREPEND qt_dirs "${queried}")
         endif()
     endif()
+    # Qt has one Spanish, which serves Latin America too: a regional
+    # language takes its language's catalogue, carried once.
+    set(carried "")
     foreach(lang IN LISTS STILLWICK_LANGUAGES)
         set(found "")
-        foreach(dir IN LISTS qt_dirs)
-            if(NOT found AND EXISTS "${dir}/qtbase_${lang}.qm")
-                set(found "${dir}")
-            endif()
+        string(REGEX REPLACE "_.*" "" base "${lang}")
+        foreach(name IN ITEMS ${lang} ${base})
+            foreach(dir IN LISTS qt_dirs)
+                if(NOT found AND EXISTS "${dir}/qtbase_${name}.qm")
+                    set(found "${dir}")
+                    set(found_name "${name}")
+                endif()
+            endforeach()
         endforeach()
-        if(found)
-            qt_add_resources(${target} "${target}_qtbase_${lang}" PREFIX /i18n
-                BASE "${found}" FILES "${found}/qtbase_${lang}.qm")
+        if(found AND found_name IN_LIST carried)
+            # Already carried for another of the languages.
+        elseif(found)
+            list(APPEND carried "${found_name}")
+            qt_add_resources(${target} "${target}_qtbase_${found_name}" PREFIX /i18n
+                BASE "${found}" FILES "${found}/qtbase_${found_name}.qm")
         else()
             message(WARNING "Qt's qtbase_${lang}.qm is in none of ${qt_dirs}: "
                 "the window's Yes and No would stay English in that language.")

@@ -2,6 +2,7 @@
 // simulated Mac of macsim/, for machines without a Mac. Started
 // outside, it starts itself again inside a freshly seeded sandbox.
 
+#include "accessibility_bus.h"
 #include "demo_session.h"
 #include "mac_sandbox.h"
 #include "translations.h"
@@ -100,6 +101,11 @@ int main(int argc, char *argv[]) {
             args.insert(args.end(), {argv[1], const_cast<char *>(absolute.constData())});
         args.push_back(nullptr);
         qputenv("STILLWICK_MAC_DISPLAY", "1");
+        // The sandbox hides the desktop's runtime folders, where the
+        // accessibility bus's socket usually lies: the sandbox binds it in.
+        const QString bus = stillwick::demo::desktop_accessibility_bus();
+        if (!bus.isEmpty())
+            qputenv("STILLWICK_MAC_A11Y_BUS", bus.toLocal8Bit());
         return MacSandbox::enter(static_cast<int>(args.size()) - 1, args.data());
     }
 

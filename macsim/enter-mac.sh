@@ -225,7 +225,25 @@ if [ "${STILLWICK_MAC_DISPLAY:-}" = 1 ]; then
             bind_file_ro "$wayland"
         fi
     fi
-    for name in DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_RUNTIME_DIR QT_QPA_PLATFORM; do
+    # The desktop's session bus and its accessibility bus
+    # (STILLWICK_MAC_A11Y_BUS, as the caller found it), so that the
+    # desktop's screen reader reaches the window: a socket with a path is
+    # bound in (an abstract one needs nothing; a socket, unlike a file,
+    # works read-only). The window finds the accessibility bus through the
+    # session bus, as every desktop program does: Qt 6.4, given
+    # AT_SPI_BUS_ADDRESS alone, connects to the bus but never announces its
+    # window there.
+    for address in "${DBUS_SESSION_BUS_ADDRESS:-}" "${STILLWICK_MAC_A11Y_BUS:-}"; do
+        socket=$(printf '%s\n' "$address" | sed -n 's/^unix:\(.*,\)*path=\([^,;]*\).*/\2/p')
+        if [ -n "$socket" ] && [ -S "$socket" ]; then
+            bind_file_ro "$socket"
+        fi
+    done
+    if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        unset AT_SPI_BUS_ADDRESS
+    fi
+    for name in DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_RUNTIME_DIR QT_QPA_PLATFORM \
+        DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS; do
         eval "value=\${$name:-}"
         if [ -n "$value" ]; then
             set -- "$name=$value" "$@"

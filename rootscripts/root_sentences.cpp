@@ -119,6 +119,12 @@ QString hold_majors_removal_failure_sentence() {
                           "Device Management.");
 }
 
+QString hold_majors_removal_failure_sentence_before_15() {
+    return QStringLiteral("The profile that holds back major upgrades (") + HOLD_MAJORS_IDENTIFIER +
+           QStringLiteral(") could not be removed; remove it in System Settings, Privacy & "
+                          "Security, Profiles.");
+}
+
 QList<RootSentence> root_sentences() {
     return {
         {QStringLiteral("say_block_failed"), block_failure_sentence()},
@@ -134,6 +140,8 @@ QList<RootSentence> root_sentences() {
         {QStringLiteral("say_guard_not_installed"), keep_blocked_install_failure_sentence()},
         {QStringLiteral("say_guard_not_removed"), keep_blocked_removal_failure_sentence()},
         {QStringLiteral("say_hold_not_removed"), hold_majors_removal_failure_sentence()},
+        {QStringLiteral("say_hold_not_removed_before_15"),
+         hold_majors_removal_failure_sentence_before_15()},
         {QStringLiteral("say_hosts_untrusted"), hosts_untrusted_sentence()},
         {QStringLiteral("say_hosts_locked"), hosts_locked_sentence()},
     };

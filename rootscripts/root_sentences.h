@@ -57,8 +57,11 @@ QString set_aside_prefix(const QString &record = SETTINGS_RECORD);
 QString keep_blocked_install_failure_sentence();
 QString keep_blocked_removal_failure_sentence();
 
-// The profile that holds back major upgrades could not be removed.
+// The profile that holds back major upgrades could not be removed; each
+// names where System Settings lists it: General, Device Management from
+// macOS 15, Privacy & Security, Profiles on macOS 13 and 14.
 QString hold_majors_removal_failure_sentence();
+QString hold_majors_removal_failure_sentence_before_15();
 
 // Each sentence above as the root file carries it, with the name of its
 // fact there (say_block_failed): the stable id by which the window finds

@@ -75,7 +75,8 @@
 : "${say_block_failed:?}" "${say_unblock_failed:?}" "${say_lock_busy:?}" "${say_lock_failed:?}"
 : "${say_log_folder_untrusted:?}" "${say_record_damaged:?}" "${say_not_recorded:?}"
 : "${say_record_folder_untrusted:?}" "${say_guard_not_installed:?}" "${say_guard_not_removed:?}"
-: "${say_hold_not_removed:?}" "${say_hosts_untrusted:?}" "${say_hosts_locked:?}"
+: "${say_hold_not_removed:?}" "${say_hold_not_removed_before_15:?}" "${say_hosts_untrusted:?}"
+: "${say_hosts_locked:?}"
 
 # The verbs the window runs need three more: the user root acts for (0 for
 # root itself), the time of the hosts section, and whether to keep the guard.
@@ -977,7 +978,13 @@ remove_hold() {
         if /usr/bin/profiles remove -identifier "$hold_majors_id" >/dev/null 2>&1 && ! hold_installed; then
             log_change "$actor" 'hold-majors: removed'
         else
-            hold_failure=$say_hold_not_removed
+            # The sentence names where System Settings lists profiles on
+            # this Mac: under Privacy & Security until macOS 14, under
+            # General from macOS 15.
+            case $(/usr/bin/sw_vers -productVersion 2>/dev/null) in
+            13 | 13.* | 14 | 14.*) hold_failure=$say_hold_not_removed_before_15 ;;
+            *) hold_failure=$say_hold_not_removed ;;
+            esac
         fi
     fi
 }

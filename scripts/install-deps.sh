@@ -34,6 +34,10 @@ packages="$packages mandoc shellcheck"
 # plugin, and a virtual X server for machines without a screen. The tests
 # use them too, to show the demo on a real X server.
 packages="$packages qt6-qpa-plugins xvfb xauth"
+# A test reads the demo window as a Linux screen reader does: AT-SPI's bus
+# (at-spi2-core), a session bus to find it on (dbus-daemon, dbus-bin) and
+# AT-SPI's Python interface.
+packages="$packages at-spi2-core dbus-daemon dbus-bin python3-gi gir1.2-atspi-2.0"
 # Wayland desktops need Qt's Wayland plugin, for the demo alone.
 if [ "${1:-}" = demo ]; then
     packages="$packages qt6-wayland"

@@ -61,7 +61,7 @@
     <message>
         <source>On · put back %1 %2</source>
         <extracomment>The KEEP BLOCKED row: the guard put a setting back. %1 is the setting&apos;s own name (or &quot;a setting&quot;), %2 is when.</extracomment>
-        <translation>Activo · %1 restablecido %2</translation>
+        <translation>Activo · %1 restaurado %2</translation>
     </message>
     <message>
         <source>On · checked %1</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>The profile that holds back major upgrades (%1) could not be removed; remove it in %2, %3, %4.</source>
-        <extracomment>%1 is the profile&apos;s identifier; %2, %3 and %4 are System Settings, its General and its Device Management, as the Mac names them.</extracomment>
+        <extracomment>%1 is the profile&apos;s identifier; %2 is System Settings, %3 and %4 where it lists profiles: General and Device Management from macOS 15, Privacy &amp; Security and Profiles on 13 and 14, each as the Mac names it.</extracomment>
         <translation>No se pudo quitar el perfil que aplaza las actualizaciones mayores (%1); quítalo en %2 › %3 › %4.</translation>
     </message>
     <message>
@@ -546,14 +546,14 @@
         <extracomment>A button, 200 pixels wide at 13 points bold: keep it short (about 22 characters).
 ----------
 The title of the question before the hold; the same words as its button.</extracomment>
-        <translation>Aplazar las mayores</translation>
+        <translation>Aplazar nuevo macOS</translation>
     </message>
     <message>
         <source>Release Major Upgrades</source>
         <extracomment>A button, 200 pixels wide at 13 points bold: keep it short (about 22 characters).
 ----------
 The title of the question before the release; the same words as its button.</extracomment>
-        <translation>Liberar las mayores</translation>
+        <translation>Liberar nuevo macOS</translation>
     </message>
     <message>
         <source>CHECKING</source>
@@ -798,6 +798,46 @@ The title of the question before the release; the same words as its button.</ext
         <source>The profile could not be saved to %1: %2</source>
         <extracomment>The Error box when the profile could not be saved; %1 is the file, %2 the system&apos;s reason.</extracomment>
         <translation>No se pudo guardar el perfil en %1: %2</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s green check mark: the block holds.</extracomment>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Partially blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s warning sign.</extracomment>
+        <translation>Bloqueo parcial</translation>
+    </message>
+    <message>
+        <source>Major upgrades held back</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s check mark while a profile holds back the next major macOS.</extracomment>
+        <translation>Actualizaciones mayores aplazadas</translation>
+    </message>
+    <message>
+        <source>Not blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s red cross: updates can come.</extracomment>
+        <translation>No bloqueado</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass while the window works.</extracomment>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass once the work is done and the status bar says how it ended.</extracomment>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Picture of a Mac</source>
+        <extracomment>Read by a screen reader for the drawing of a Mac in the window&apos;s card; it shows no state.</extracomment>
+        <translation>Imagen de un Mac</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row as a screen reader reads it: %1 is the row&apos;s name (MODEL), %2 its value. Use the punctuation this language puts between a label and its value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -250,29 +250,29 @@
         <source>%1: Blocked (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
         <translation>
-            <numerusform>%1 : bloqué (%n domaine)</numerusform>
-            <numerusform>%1 : bloqué (%n domaines)</numerusform>
+            <numerusform>%1&#xa0;: bloqué (%n domaine)</numerusform>
+            <numerusform>%1&#xa0;: bloqué (%n domaines)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: Out of date (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
         <translation>
-            <numerusform>%1 : obsolète (%n domaine)</numerusform>
-            <numerusform>%1 : obsolète (%n domaines)</numerusform>
+            <numerusform>%1&#xa0;: obsolète (%n domaine)</numerusform>
+            <numerusform>%1&#xa0;: obsolète (%n domaines)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: Damaged (fix %1)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts, both times.</extracomment>
-        <translation>%1 : endommagé (réparez %1)</translation>
+        <translation>%1&#xa0;: endommagé (réparez %1)</translation>
     </message>
     <message numerus="yes">
         <source>%1: Not blocked (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
         <translation>
-            <numerusform>%1 : non bloqué (%n domaine)</numerusform>
-            <numerusform>%1 : non bloqué (%n domaines)</numerusform>
+            <numerusform>%1&#xa0;: non bloqué (%n domaine)</numerusform>
+            <numerusform>%1&#xa0;: non bloqué (%n domaines)</numerusform>
         </translation>
     </message>
     <message>
@@ -283,57 +283,57 @@
     <message>
         <source>DNS %1: Blocked</source>
         <extracomment>A line of Diagnostics: the Mac&apos;s resolver finds no address for %1, Apple&apos;s update server.</extracomment>
-        <translation>DNS %1 : bloqué</translation>
+        <translation>DNS %1&#xa0;: bloqué</translation>
     </message>
     <message>
         <source>DNS %1: Resolves</source>
         <extracomment>A line of Diagnostics: the Mac&apos;s resolver finds an address for %1, Apple&apos;s update server.</extracomment>
-        <translation>DNS %1 : résolu</translation>
+        <translation>DNS %1&#xa0;: résolu</translation>
     </message>
     <message>
         <source>Ping %1: Blocked</source>
         <extracomment>A line of Diagnostics: ping, the command, gets no answer from %1, Apple&apos;s update server.</extracomment>
-        <translation>Ping %1 : bloqué</translation>
+        <translation>Ping %1&#xa0;: bloqué</translation>
     </message>
     <message>
         <source>Ping %1: Reachable</source>
         <extracomment>A line of Diagnostics: ping, the command, gets an answer from %1, Apple&apos;s update server.</extracomment>
-        <translation>Ping %1 : joignable</translation>
+        <translation>Ping %1&#xa0;: joignable</translation>
     </message>
     <message>
         <source>CatalogURL: Redirected to localhost</source>
         <extracomment>A line of Diagnostics; CatalogURL is the setting&apos;s own name.</extracomment>
-        <translation>CatalogURL : redirigé vers localhost</translation>
+        <translation>CatalogURL&#xa0;: redirigé vers localhost</translation>
     </message>
     <message>
         <source>CatalogURL: %1</source>
         <extracomment>A line of Diagnostics; CatalogURL is the setting&apos;s own name, %1 its value.</extracomment>
-        <translation>CatalogURL : %1</translation>
+        <translation>CatalogURL&#xa0;: %1</translation>
     </message>
     <message>
         <source>CatalogURL: Default (Apple)</source>
         <extracomment>A line of Diagnostics; CatalogURL is the setting&apos;s own name.</extracomment>
-        <translation>CatalogURL : par défaut (Apple)</translation>
+        <translation>CatalogURL&#xa0;: par défaut (Apple)</translation>
     </message>
     <message>
         <source>AutoCheck: Off</source>
         <extracomment>A line of Diagnostics; AutoCheck is the automatic update check&apos;s short name.</extracomment>
-        <translation>AutoCheck : désactivé</translation>
+        <translation>AutoCheck&#xa0;: désactivé</translation>
     </message>
     <message>
         <source>AutoCheck: On</source>
         <extracomment>A line of Diagnostics; AutoCheck is the automatic update check&apos;s short name.</extracomment>
-        <translation>AutoCheck : activé</translation>
+        <translation>AutoCheck&#xa0;: activé</translation>
     </message>
     <message>
         <source>Backup: Exists</source>
         <extracomment>A line of Diagnostics: the copy of /etc/hosts from before the block.</extracomment>
-        <translation>Sauvegarde : présente</translation>
+        <translation>Sauvegarde&#xa0;: présente</translation>
     </message>
     <message>
         <source>Backup: None</source>
         <extracomment>A line of Diagnostics: the copy of /etc/hosts from before the block.</extracomment>
-        <translation>Sauvegarde : aucune</translation>
+        <translation>Sauvegarde&#xa0;: aucune</translation>
     </message>
     <message>
         <source>ALL CHECKS PASSED</source>
@@ -347,7 +347,7 @@
     <message>
         <source>Partially blocked — hosts section out of date, %1 updates it</source>
         <extracomment>%1 is the window&apos;s button that blocks, as the text &quot;Block&quot; names it.</extracomment>
-        <translation>Partiellement bloqué — section hosts obsolète, « %1 » la met à jour</translation>
+        <translation>Partiellement bloqué — section hosts obsolète, «&#xa0;%1&#xa0;» la met à jour</translation>
     </message>
     <message>
         <source>Block</source>
@@ -365,70 +365,70 @@
     <message>
         <source>The hosts file %1 does not hold one current block section (it could not be changed, or a start line has no end line after it), so updates are not blocked by it; the other update settings were changed.</source>
         <extracomment>Block failed; %1 is the hosts file, /etc/hosts.</extracomment>
-        <translation>Le fichier hosts %1 ne contient pas une section de blocage à jour (il n’a pas pu être modifié, ou une ligne de début n’a pas de ligne de fin après elle) : il ne bloque donc pas les mises à jour ; les autres réglages de mise à jour ont été modifiés.</translation>
+        <translation>Le fichier hosts %1 ne contient pas une section de blocage à jour (il n’a pas pu être modifié, ou une ligne de début n’a pas de ligne de fin après elle)&#xa0;: il ne bloque donc pas les mises à jour&#x202f;; les autres réglages de mise à jour ont été modifiés.</translation>
     </message>
     <message>
         <source>The block section was left in %1 because a start line has no end line after it or the file could not be changed; the other update settings were restored, and the section must be removed from the file by hand.</source>
         <extracomment>Unblock failed; %1 is the hosts file, /etc/hosts.</extracomment>
-        <translation>La section de blocage est restée dans %1 car une ligne de début n’a pas de ligne de fin après elle ou le fichier n’a pas pu être modifié ; les autres réglages de mise à jour ont été rétablis, et la section doit être retirée du fichier à la main.</translation>
+        <translation>La section de blocage est restée dans %1 car une ligne de début n’a pas de ligne de fin après elle ou le fichier n’a pas pu être modifié&#x202f;; les autres réglages de mise à jour ont été rétablis, et la section doit être retirée du fichier à la main.</translation>
     </message>
     <message numerus="yes">
         <source>Another run of the block, the unblock or the keep-blocked guard was under way for the whole %n seconds this run waited for it, so nothing was changed: try again in a moment.</source>
         <extracomment>Another run held the lock; %n is how many seconds this one waited.</extracomment>
         <translation>
-            <numerusform>Une autre exécution du blocage, du déblocage ou du gardien du blocage était en cours pendant toute la %n seconde d’attente de celle-ci : rien n’a donc été modifié. Réessayez dans un instant.</numerusform>
-            <numerusform>Une autre exécution du blocage, du déblocage ou du gardien du blocage était en cours pendant toutes les %n secondes d’attente de celle-ci : rien n’a donc été modifié. Réessayez dans un instant.</numerusform>
+            <numerusform>Une autre exécution du blocage, du déblocage ou du gardien du blocage était en cours pendant toute la %n seconde d’attente de celle-ci&#xa0;: rien n’a donc été modifié. Réessayez dans un instant.</numerusform>
+            <numerusform>Une autre exécution du blocage, du déblocage ou du gardien du blocage était en cours pendant toutes les %n secondes d’attente de celle-ci&#xa0;: rien n’a donc été modifié. Réessayez dans un instant.</numerusform>
         </translation>
     </message>
     <message>
         <source>The lock that keeps runs apart could not be made in %1, so nothing was changed.</source>
         <extracomment>%1 is the lock&apos;s folder.</extracomment>
-        <translation>Le verrou qui sépare les exécutions n’a pas pu être créé dans %1 : rien n’a donc été modifié.</translation>
+        <translation>Le verrou qui sépare les exécutions n’a pas pu être créé dans %1&#xa0;: rien n’a donc été modifié.</translation>
     </message>
     <message>
         <source>The log folder %1 is not a folder that only root can change and could not be made one, so this change was not logged.</source>
         <extracomment>%1 is the log&apos;s folder.</extracomment>
-        <translation>Le dossier de journal %1 n’est pas un dossier que seul root peut modifier et n’a pas pu le devenir : cette modification n’a donc pas été journalisée.</translation>
+        <translation>Le dossier de journal %1 n’est pas un dossier que seul root peut modifier et n’a pas pu le devenir&#xa0;: cette modification n’a donc pas été journalisée.</translation>
     </message>
     <message>
         <source>The record of your update settings from before the block, %1, could not be read, so %5 switched automatic updates back on instead of restoring your own settings. The damaged record was kept as %2; check the settings in %3 under %4.</source>
         <extracomment>%1 is the record&apos;s file, %2 the name it was kept as; %3 is System Settings and %4 its Software Update, as the Mac names them. Unblock is the window&apos;s button.</extracomment>
-        <translation>L’enregistrement de vos réglages de mise à jour d’avant le blocage, %1, n’a pas pu être lu : « %5 » a donc réactivé les mises à jour automatiques au lieu de rétablir vos propres réglages. L’enregistrement endommagé a été conservé sous %2 ; vérifiez les réglages dans %3, sous %4.</translation>
+        <translation>L’enregistrement de vos réglages de mise à jour d’avant le blocage, %1, n’a pas pu être lu&#xa0;: «&#xa0;%5&#xa0;» a donc réactivé les mises à jour automatiques au lieu de rétablir vos propres réglages. L’enregistrement endommagé a été conservé sous %2&#x202f;; vérifiez les réglages dans %3, sous %4.</translation>
     </message>
     <message>
         <source>The folder %1 is not one that only root can change and could not be made one, so your update settings from before the block were not recorded there; %2 will switch automatic updates back on instead of restoring them.</source>
         <extracomment>%1 is the folder; %2 is the window&apos;s Unblock button.</extracomment>
-        <translation>Le dossier %1 n’est pas un dossier que seul root peut modifier et n’a pas pu le devenir : vos réglages de mise à jour d’avant le blocage n’y ont donc pas été enregistrés ; « %2 » réactivera les mises à jour automatiques au lieu de les rétablir.</translation>
+        <translation>Le dossier %1 n’est pas un dossier que seul root peut modifier et n’a pas pu le devenir&#xa0;: vos réglages de mise à jour d’avant le blocage n’y ont donc pas été enregistrés&#x202f;; «&#xa0;%2&#xa0;» réactivera les mises à jour automatiques au lieu de les rétablir.</translation>
     </message>
     <message>
         <source>The folder %1 is not one that only root can change and could not be made one, so the record of your update settings in it was not used and %2 switched automatic updates back on; check the settings in %3 under %4.</source>
         <extracomment>%1 is the folder; %2 is the window&apos;s Unblock button; %3 is System Settings and %4 its Software Update, as the Mac names them.</extracomment>
-        <translation>Le dossier %1 n’est pas un dossier que seul root peut modifier et n’a pas pu le devenir : l’enregistrement de vos réglages de mise à jour qu’il contient n’a donc pas été utilisé et « %2 » a réactivé les mises à jour automatiques ; vérifiez les réglages dans %3, sous %4.</translation>
+        <translation>Le dossier %1 n’est pas un dossier que seul root peut modifier et n’a pas pu le devenir&#xa0;: l’enregistrement de vos réglages de mise à jour qu’il contient n’a donc pas été utilisé et «&#xa0;%2&#xa0;» a réactivé les mises à jour automatiques&#x202f;; vérifiez les réglages dans %3, sous %4.</translation>
     </message>
     <message>
         <source>The keep-blocked guard could not be installed and is not on this Mac, so nothing will put the block back if macOS changes it: click %1 again with the box ticked to try once more.</source>
         <extracomment>%1 is the window&apos;s Block button; the box is the block question&apos;s check box.</extracomment>
-        <translation>Le gardien du blocage n’a pas pu être installé et n’est pas sur ce Mac : rien ne rétablira le blocage si macOS le modifie. Cliquez de nouveau sur « %1 » avec la case cochée pour réessayer.</translation>
+        <translation>Le gardien du blocage n’a pas pu être installé et n’est pas sur ce Mac&#xa0;: rien ne rétablira le blocage si macOS le modifie. Cliquez de nouveau sur «&#xa0;%1&#xa0;» avec la case cochée pour réessayer.</translation>
     </message>
     <message>
         <source>The keep-blocked guard could not be removed and will go on blocking updates at every start-up and every six hours: remove it by hand with %1, then delete %2 and %3.</source>
         <extracomment>%1 is a command to type, %2 and %3 are files.</extracomment>
-        <translation>Le gardien du blocage n’a pas pu être supprimé et continuera de bloquer les mises à jour à chaque démarrage et toutes les six heures : supprimez-le à la main avec %1, puis effacez %2 et %3.</translation>
+        <translation>Le gardien du blocage n’a pas pu être supprimé et continuera de bloquer les mises à jour à chaque démarrage et toutes les six heures&#xa0;: supprimez-le à la main avec %1, puis effacez %2 et %3.</translation>
     </message>
     <message>
         <source>The profile that holds back major upgrades (%1) could not be removed; remove it in %2, %3, %4.</source>
-        <extracomment>%1 is the profile&apos;s identifier; %2, %3 and %4 are System Settings, its General and its Device Management, as the Mac names them.</extracomment>
-        <translation>Le profil qui diffère les mises à niveau majeures (%1) n’a pas pu être supprimé ; supprimez-le dans %2 › %3 › %4.</translation>
+        <extracomment>%1 is the profile&apos;s identifier; %2 is System Settings, %3 and %4 where it lists profiles: General and Device Management from macOS 15, Privacy &amp; Security and Profiles on 13 and 14, each as the Mac names it.</extracomment>
+        <translation>Le profil qui diffère les mises à niveau majeures (%1) n’a pas pu être supprimé&#x202f;; supprimez-le dans %2 › %3 › %4.</translation>
     </message>
     <message>
         <source>The hosts file %1 was left as it is: it is a link that leads into or through a folder that users other than root can change, or through too many links, so root does not change it. Make %1 a plain file, not a link, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts, both times.</extracomment>
-        <translation>Le fichier hosts %1 a été laissé tel quel : c’est un lien qui mène dans ou à travers un dossier que d’autres utilisateurs que root peuvent modifier, ou à travers trop de liens, donc root ne le modifie pas. Faites de %1 un fichier ordinaire et non un lien, puis réessayez.</translation>
+        <translation>Le fichier hosts %1 a été laissé tel quel&#xa0;: c’est un lien qui mène dans ou à travers un dossier que d’autres utilisateurs que root peuvent modifier, ou à travers trop de liens, donc root ne le modifie pas. Faites de %1 un fichier ordinaire et non un lien, puis réessayez.</translation>
     </message>
     <message>
         <source>The hosts file %1 was left as it is: it or its folder is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
-        <translation>Le fichier hosts %1 a été laissé tel quel : lui ou son dossier est verrouillé (un drapeau uchg, schg, append-only ou no-unlink est posé), il ne peut donc pas être remplacé. Déverrouillez-le, par exemple avec %2, puis réessayez.</translation>
+        <translation>Le fichier hosts %1 a été laissé tel quel&#xa0;: lui ou son dossier est verrouillé (un drapeau uchg, schg, append-only ou no-unlink est posé), il ne peut donc pas être remplacé. Déverrouillez-le, par exemple avec %2, puis réessayez.</translation>
     </message>
     <message>
         <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
@@ -471,6 +471,7 @@
     <message>
         <source>Device Management</source>
         <extracomment>System Settings &gt; General &gt; Device Management (macOS 15 and later), exactly as macOS names it in this language (Apple&apos;s Mac User Guide, &quot;Use configuration profiles on Mac&quot;).</extracomment>
+        <translatorcomment>Not confirmed on Apple&apos;s French pages: they say « gestion des appareils mobiles (MDM) », not the pane&apos;s name on macOS 15. Check on a French Mac.</translatorcomment>
         <translation>Gestion des appareils</translation>
     </message>
     <message>
@@ -489,7 +490,7 @@
     <message>
         <source>Continue?</source>
         <extracomment>A question box&apos;s last line; Yes and No answer it.</extracomment>
-        <translation>Continuer ?</translation>
+        <translation>Continuer&#x202f;?</translation>
     </message>
     <message>
         <source>Stillwick - Block OTA T2/BridgeOS - macOS Tool - By Tavrolin</source>
@@ -546,14 +547,14 @@
         <extracomment>A button, 200 pixels wide at 13 points bold: keep it short (about 22 characters).
 ----------
 The title of the question before the hold; the same words as its button.</extracomment>
-        <translation>Différer les majeures</translation>
+        <translation>Différer mises à niveau</translation>
     </message>
     <message>
         <source>Release Major Upgrades</source>
         <extracomment>A button, 200 pixels wide at 13 points bold: keep it short (about 22 characters).
 ----------
 The title of the question before the release; the same words as its button.</extracomment>
-        <translation>Rétablir les majeures</translation>
+        <translation>Rétablir mises à niveau</translation>
     </message>
     <message>
         <source>CHECKING</source>
@@ -633,7 +634,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will:</source>
         <extracomment>The question before the block: the line above its list.</extracomment>
-        <translation>Cette action va :</translation>
+        <translation>Cette action va&#xa0;:</translation>
     </message>
     <message>
         <source>Block 32 Apple OTA domains</source>
@@ -663,12 +664,12 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>Keep updates blocked: check again at every start-up and every six hours</source>
         <extracomment>The check box under the block question: a guard that puts the block back.</extracomment>
-        <translation>Garder les mises à jour bloquées : revérifier à chaque démarrage et toutes les six heures</translation>
+        <translation>Garder les mises à jour bloquées&#xa0;: revérifier à chaque démarrage et toutes les six heures</translation>
     </message>
     <message>
         <source>OTA updates are now BLOCKED!</source>
         <extracomment>The first line of the box after a block that held.</extracomment>
-        <translation>Les mises à jour OTA sont maintenant BLOQUÉES !</translation>
+        <translation>Les mises à jour OTA sont maintenant BLOQUÉES&#x202f;!</translation>
     </message>
     <message>
         <source>32 domains blocked</source>
@@ -693,7 +694,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will restore OTA updates:</source>
         <extracomment>The question before the unblock: the line above its list.</extracomment>
-        <translation>Cette action rétablit les mises à jour OTA :</translation>
+        <translation>Cette action rétablit les mises à jour OTA&#xa0;:</translation>
     </message>
     <message>
         <source>Remove domain blocks</source>
@@ -713,7 +714,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>OTA updates are now UNBLOCKED!</source>
         <extracomment>The first line of the box after an unblock.</extracomment>
-        <translation>Les mises à jour OTA sont maintenant DÉBLOQUÉES !</translation>
+        <translation>Les mises à jour OTA sont maintenant DÉBLOQUÉES&#x202f;!</translation>
     </message>
     <message>
         <source>Your Mac can receive updates again.</source>
@@ -723,7 +724,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>Failed:</source>
         <extracomment>The first line of the Error box; what went wrong follows below it.</extracomment>
-        <translation>Échec :</translation>
+        <translation>Échec&#xa0;:</translation>
     </message>
     <message>
         <source>Cancelled or failed.</source>
@@ -732,7 +733,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will hold back the next major macOS, while the point and security updates of the macOS you have keep coming:</source>
         <extracomment>The question before the hold: the line above its list.</extracomment>
-        <translation>Cette action diffère la prochaine version majeure de macOS, tandis que les mises à jour mineures et de sécurité de votre macOS actuel continuent d’arriver :</translation>
+        <translation>Cette action diffère la prochaine version majeure de macOS, tandis que les mises à jour mineures et de sécurité de votre macOS actuel continuent d’arriver&#xa0;:</translation>
     </message>
     <message>
         <source>A configuration profile is saved to your Downloads folder and opened</source>
@@ -742,7 +743,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>%1 opens, where you install it with your password</source>
         <extracomment>An item of the list of what the hold does; %1 is System Settings as the Mac names it.</extracomment>
-        <translation>%1 s’ouvre ; vous l’y installez avec votre mot de passe</translation>
+        <translation>%1 s’ouvre&#x202f;; vous l’y installez avec votre mot de passe</translation>
     </message>
     <message>
         <source>Each new major release stays hidden for 90 days after it comes out, then it shows (90 days is the longest macOS allows)</source>
@@ -752,12 +753,12 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>macOS 26 is the last version that honours the profile: a Mac on 26 can still hold back 27, a Mac on 27 can no longer hold back anything.</source>
         <extracomment>A paragraph of the question before the hold; 26 and 27 are macOS versions.</extracomment>
-        <translation>macOS 26 est la dernière version qui respecte le profil : un Mac sous 26 peut encore différer 27, un Mac sous 27 ne peut plus rien différer.</translation>
+        <translation>macOS 26 est la dernière version qui respecte le profil&#xa0;: un Mac sous 26 peut encore différer 27, un Mac sous 27 ne peut plus rien différer.</translation>
     </message>
     <message>
         <source>Device management owns updates on this Mac, so only its administrator can hold back major upgrades here.</source>
         <extracomment>The box when device management owns the Mac&apos;s updates.</extracomment>
-        <translation>La gestion des appareils contrôle les mises à jour de ce Mac : seul son administrateur peut y différer les mises à niveau majeures.</translation>
+        <translation>La gestion des appareils contrôle les mises à jour de ce Mac&#xa0;: seul son administrateur peut y différer les mises à niveau majeures.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
@@ -767,12 +768,12 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will remove the profile that holds back major upgrades:</source>
         <extracomment>The question before the release: the line above its list.</extracomment>
-        <translation>Cette action supprime le profil qui diffère les mises à niveau majeures :</translation>
+        <translation>Cette action supprime le profil qui diffère les mises à niveau majeures&#xa0;:</translation>
     </message>
     <message>
         <source>The next major macOS shows in %1 again</source>
         <extracomment>An item of the list of what the release does; %1 is System Settings&apos; Software Update as the Mac names it.</extracomment>
-        <translation>La prochaine version majeure de macOS réapparaît dans « %1 »</translation>
+        <translation>La prochaine version majeure de macOS réapparaît dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Point and security updates go on as before</source>
@@ -787,7 +788,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>%1 offers the next major macOS again.</source>
         <extracomment>The box after the release; %1 is System Settings&apos; Software Update as the Mac names it.</extracomment>
-        <translation>« %1 » propose de nouveau la prochaine version majeure de macOS.</translation>
+        <translation>«&#xa0;%1&#xa0;» propose de nouveau la prochaine version majeure de macOS.</translation>
     </message>
     <message>
         <source>In %1 › %2, double-click the Stillwick profile, then Install</source>
@@ -797,7 +798,47 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>The profile could not be saved to %1: %2</source>
         <extracomment>The Error box when the profile could not be saved; %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>Le profil n’a pas pu être enregistré dans %1 : %2</translation>
+        <translation>Le profil n’a pas pu être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s green check mark: the block holds.</extracomment>
+        <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>Partially blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s warning sign.</extracomment>
+        <translation>Partiellement bloqué</translation>
+    </message>
+    <message>
+        <source>Major upgrades held back</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s check mark while a profile holds back the next major macOS.</extracomment>
+        <translation>Mises à niveau majeures différées</translation>
+    </message>
+    <message>
+        <source>Not blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s red cross: updates can come.</extracomment>
+        <translation>Non bloqué</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass while the window works.</extracomment>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass once the work is done and the status bar says how it ended.</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Picture of a Mac</source>
+        <extracomment>Read by a screen reader for the drawing of a Mac in the window&apos;s card; it shows no state.</extracomment>
+        <translation>Image d’un Mac</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row as a screen reader reads it: %1 is the row&apos;s name (MODEL), %2 its value. Use the punctuation this language puts between a label and its value.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>The profile that holds back major upgrades (%1) could not be removed; remove it in %2, %3, %4.</source>
-        <extracomment>%1 is the profile&apos;s identifier; %2, %3 and %4 are System Settings, its General and its Device Management, as the Mac names them.</extracomment>
+        <extracomment>%1 is the profile&apos;s identifier; %2 is System Settings, %3 and %4 where it lists profiles: General and Device Management from macOS 15, Privacy &amp; Security and Profiles on 13 and 14, each as the Mac names it.</extracomment>
         <translation>メジャーアップグレードを保留するプロファイル(%1)を削除できませんでした。%2 › %3 › %4 で削除してください。</translation>
     </message>
     <message>
@@ -791,6 +791,46 @@ The title of the question before the release; the same words as its button.</ext
         <source>The profile could not be saved to %1: %2</source>
         <extracomment>The Error box when the profile could not be saved; %1 is the file, %2 the system&apos;s reason.</extracomment>
         <translation>プロファイルを %1 に保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s green check mark: the block holds.</extracomment>
+        <translation>ブロック中</translation>
+    </message>
+    <message>
+        <source>Partially blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s warning sign.</extracomment>
+        <translation>一部のみブロック</translation>
+    </message>
+    <message>
+        <source>Major upgrades held back</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s check mark while a profile holds back the next major macOS.</extracomment>
+        <translation>メジャーアップグレードを保留中</translation>
+    </message>
+    <message>
+        <source>Not blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s red cross: updates can come.</extracomment>
+        <translation>未ブロック</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass while the window works.</extracomment>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass once the work is done and the status bar says how it ended.</extracomment>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Picture of a Mac</source>
+        <extracomment>Read by a screen reader for the drawing of a Mac in the window&apos;s card; it shows no state.</extracomment>
+        <translation>Mac のイラスト</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row as a screen reader reads it: %1 is the row&apos;s name (MODEL), %2 its value. Use the punctuation this language puts between a label and its value.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

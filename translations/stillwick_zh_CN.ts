@@ -6,7 +6,7 @@
     <message>
         <source>On · managed Mac, left alone %1</source>
         <extracomment>The KEEP BLOCKED row: device management owns the Mac, so the guard did nothing. %1 is when.</extracomment>
-        <translation>开启 · 受管理的 Mac,未作更改 %1</translation>
+        <translation>开启 · 受管理的 Mac，未作更改 %1</translation>
     </message>
     <message>
         <source>On · hosts section damaged %1</source>
@@ -86,20 +86,20 @@
         <source>Blocked (%n domains)</source>
         <extracomment>The HOSTS row: the block is in /etc/hosts, for this many domains.</extracomment>
         <translation>
-            <numerusform>已阻止(%n 个域名)</numerusform>
+            <numerusform>已阻止（%n 个域名）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Out of date (%n domains)</source>
         <extracomment>The HOSTS row: an older block, which Block brings up to date.</extracomment>
         <translation>
-            <numerusform>已过时(%n 个域名)</numerusform>
+            <numerusform>已过时（%n 个域名）</numerusform>
         </translation>
     </message>
     <message>
         <source>Damaged (fix %1)</source>
         <extracomment>The HOSTS row; %1 is the file, /etc/hosts.</extracomment>
-        <translation>已损坏(请修复 %1)</translation>
+        <translation>已损坏（请修复 %1）</translation>
     </message>
     <message>
         <source>Not Blocked</source>
@@ -166,13 +166,13 @@
         <source>Held back (%n days)</source>
         <extracomment>The MAJOR UPGRADES row: macOS holds major upgrades back this many days.</extracomment>
         <translation>
-            <numerusform>已推迟(%n 天)</numerusform>
+            <numerusform>已推迟（%n 天）</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 / %2 (%3 free)</source>
         <extracomment>The DISK row: used / total (available free), sizes as df writes them.</extracomment>
-        <translation>%1 / %2(可用 %3)</translation>
+        <translation>%1 / %2（可用 %3）</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -247,26 +247,26 @@
         <source>%1: Blocked (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
         <translation>
-            <numerusform>%1:已阻止(%n 个域名)</numerusform>
+            <numerusform>%1：已阻止（%n 个域名）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: Out of date (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
         <translation>
-            <numerusform>%1:已过时(%n 个域名)</numerusform>
+            <numerusform>%1：已过时（%n 个域名）</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: Damaged (fix %1)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts, both times.</extracomment>
-        <translation>%1:已损坏(请修复 %1)</translation>
+        <translation>%1：已损坏（请修复 %1）</translation>
     </message>
     <message numerus="yes">
         <source>%1: Not blocked (%n domains)</source>
         <extracomment>A line of Diagnostics; %1 is the file, /etc/hosts.</extracomment>
         <translation>
-            <numerusform>%1:未阻止(%n 个域名)</numerusform>
+            <numerusform>%1：未阻止（%n 个域名）</numerusform>
         </translation>
     </message>
     <message>
@@ -277,57 +277,57 @@
     <message>
         <source>DNS %1: Blocked</source>
         <extracomment>A line of Diagnostics: the Mac&apos;s resolver finds no address for %1, Apple&apos;s update server.</extracomment>
-        <translation>DNS %1:已阻止</translation>
+        <translation>DNS %1：已阻止</translation>
     </message>
     <message>
         <source>DNS %1: Resolves</source>
         <extracomment>A line of Diagnostics: the Mac&apos;s resolver finds an address for %1, Apple&apos;s update server.</extracomment>
-        <translation>DNS %1:可解析</translation>
+        <translation>DNS %1：可解析</translation>
     </message>
     <message>
         <source>Ping %1: Blocked</source>
         <extracomment>A line of Diagnostics: ping, the command, gets no answer from %1, Apple&apos;s update server.</extracomment>
-        <translation>Ping %1:已阻止</translation>
+        <translation>Ping %1：已阻止</translation>
     </message>
     <message>
         <source>Ping %1: Reachable</source>
         <extracomment>A line of Diagnostics: ping, the command, gets an answer from %1, Apple&apos;s update server.</extracomment>
-        <translation>Ping %1:可访问</translation>
+        <translation>Ping %1：可访问</translation>
     </message>
     <message>
         <source>CatalogURL: Redirected to localhost</source>
         <extracomment>A line of Diagnostics; CatalogURL is the setting&apos;s own name.</extracomment>
-        <translation>CatalogURL:已重定向到 localhost</translation>
+        <translation>CatalogURL：已重定向到 localhost</translation>
     </message>
     <message>
         <source>CatalogURL: %1</source>
         <extracomment>A line of Diagnostics; CatalogURL is the setting&apos;s own name, %1 its value.</extracomment>
-        <translation>CatalogURL:%1</translation>
+        <translation>CatalogURL：%1</translation>
     </message>
     <message>
         <source>CatalogURL: Default (Apple)</source>
         <extracomment>A line of Diagnostics; CatalogURL is the setting&apos;s own name.</extracomment>
-        <translation>CatalogURL:默认(Apple)</translation>
+        <translation>CatalogURL：默认（Apple）</translation>
     </message>
     <message>
         <source>AutoCheck: Off</source>
         <extracomment>A line of Diagnostics; AutoCheck is the automatic update check&apos;s short name.</extracomment>
-        <translation>AutoCheck:关闭</translation>
+        <translation>AutoCheck：关闭</translation>
     </message>
     <message>
         <source>AutoCheck: On</source>
         <extracomment>A line of Diagnostics; AutoCheck is the automatic update check&apos;s short name.</extracomment>
-        <translation>AutoCheck:开启</translation>
+        <translation>AutoCheck：开启</translation>
     </message>
     <message>
         <source>Backup: Exists</source>
         <extracomment>A line of Diagnostics: the copy of /etc/hosts from before the block.</extracomment>
-        <translation>备份:存在</translation>
+        <translation>备份：存在</translation>
     </message>
     <message>
         <source>Backup: None</source>
         <extracomment>A line of Diagnostics: the copy of /etc/hosts from before the block.</extracomment>
-        <translation>备份:无</translation>
+        <translation>备份：无</translation>
     </message>
     <message>
         <source>ALL CHECKS PASSED</source>
@@ -341,7 +341,7 @@
     <message>
         <source>Partially blocked — hosts section out of date, %1 updates it</source>
         <extracomment>%1 is the window&apos;s button that blocks, as the text &quot;Block&quot; names it.</extracomment>
-        <translation>部分阻止 — hosts 区段已过时,点按“%1”可更新</translation>
+        <translation>部分阻止 — hosts 区段已过时，点按“%1”可更新</translation>
     </message>
     <message>
         <source>Block</source>
@@ -359,69 +359,69 @@
     <message>
         <source>The hosts file %1 does not hold one current block section (it could not be changed, or a start line has no end line after it), so updates are not blocked by it; the other update settings were changed.</source>
         <extracomment>Block failed; %1 is the hosts file, /etc/hosts.</extracomment>
-        <translation>hosts 文件 %1 中没有一个最新的阻止区段(文件无法更改,或某个起始行之后没有结束行),因此它没有阻止更新;其他更新设置已更改。</translation>
+        <translation>hosts 文件 %1 中没有一个最新的阻止区段（文件无法更改，或某个起始行之后没有结束行），因此它没有阻止更新；其他更新设置已更改。</translation>
     </message>
     <message>
         <source>The block section was left in %1 because a start line has no end line after it or the file could not be changed; the other update settings were restored, and the section must be removed from the file by hand.</source>
         <extracomment>Unblock failed; %1 is the hosts file, /etc/hosts.</extracomment>
-        <translation>阻止区段仍留在 %1 中,因为某个起始行之后没有结束行,或文件无法更改;其他更新设置已恢复,该区段须手动从文件中删除。</translation>
+        <translation>阻止区段仍留在 %1 中，因为某个起始行之后没有结束行，或文件无法更改；其他更新设置已恢复，该区段须手动从文件中删除。</translation>
     </message>
     <message numerus="yes">
         <source>Another run of the block, the unblock or the keep-blocked guard was under way for the whole %n seconds this run waited for it, so nothing was changed: try again in a moment.</source>
         <extracomment>Another run held the lock; %n is how many seconds this one waited.</extracomment>
         <translation>
-            <numerusform>在本次运行等待的整整 %n 秒内,阻止、解除阻止或保持阻止守护的另一次运行一直在进行,因此未作任何更改:请稍后再试。</numerusform>
+            <numerusform>在本次运行等待的整整 %n 秒内，阻止、解除阻止或保持阻止守护的另一次运行一直在进行，因此未作任何更改：请稍后再试。</numerusform>
         </translation>
     </message>
     <message>
         <source>The lock that keeps runs apart could not be made in %1, so nothing was changed.</source>
         <extracomment>%1 is the lock&apos;s folder.</extracomment>
-        <translation>无法在 %1 中创建用于隔开各次运行的锁,因此未作任何更改。</translation>
+        <translation>无法在 %1 中创建用于隔开各次运行的锁，因此未作任何更改。</translation>
     </message>
     <message>
         <source>The log folder %1 is not a folder that only root can change and could not be made one, so this change was not logged.</source>
         <extracomment>%1 is the log&apos;s folder.</extracomment>
-        <translation>日志文件夹 %1 不是只有 root 才能更改的文件夹,也无法设为这样,因此此次更改未被记录。</translation>
+        <translation>日志文件夹 %1 不是只有 root 才能更改的文件夹，也无法设为这样，因此此次更改未被记录。</translation>
     </message>
     <message>
         <source>The record of your update settings from before the block, %1, could not be read, so %5 switched automatic updates back on instead of restoring your own settings. The damaged record was kept as %2; check the settings in %3 under %4.</source>
         <extracomment>%1 is the record&apos;s file, %2 the name it was kept as; %3 is System Settings and %4 its Software Update, as the Mac names them. Unblock is the window&apos;s button.</extracomment>
-        <translation>无法读取阻止前你的更新设置记录 %1,因此“%5”重新打开了自动更新,而没有恢复你自己的设置。损坏的记录已保留为 %2;请在“%3”的“%4”中检查设置。</translation>
+        <translation>无法读取阻止前你的更新设置记录 %1，因此“%5”重新打开了自动更新，而没有恢复你自己的设置。损坏的记录已保留为 %2；请在“%3”的“%4”中检查设置。</translation>
     </message>
     <message>
         <source>The folder %1 is not one that only root can change and could not be made one, so your update settings from before the block were not recorded there; %2 will switch automatic updates back on instead of restoring them.</source>
         <extracomment>%1 is the folder; %2 is the window&apos;s Unblock button.</extracomment>
-        <translation>文件夹 %1 不是只有 root 才能更改的文件夹,也无法设为这样,因此阻止前你的更新设置没有记录在那里;“%2”将重新打开自动更新,而不是恢复这些设置。</translation>
+        <translation>文件夹 %1 不是只有 root 才能更改的文件夹，也无法设为这样，因此阻止前你的更新设置没有记录在那里；“%2”将重新打开自动更新，而不是恢复这些设置。</translation>
     </message>
     <message>
         <source>The folder %1 is not one that only root can change and could not be made one, so the record of your update settings in it was not used and %2 switched automatic updates back on; check the settings in %3 under %4.</source>
         <extracomment>%1 is the folder; %2 is the window&apos;s Unblock button; %3 is System Settings and %4 its Software Update, as the Mac names them.</extracomment>
-        <translation>文件夹 %1 不是只有 root 才能更改的文件夹,也无法设为这样,因此其中你的更新设置记录未被使用,“%2”重新打开了自动更新;请在“%3”的“%4”中检查设置。</translation>
+        <translation>文件夹 %1 不是只有 root 才能更改的文件夹，也无法设为这样，因此其中你的更新设置记录未被使用，“%2”重新打开了自动更新；请在“%3”的“%4”中检查设置。</translation>
     </message>
     <message>
         <source>The keep-blocked guard could not be installed and is not on this Mac, so nothing will put the block back if macOS changes it: click %1 again with the box ticked to try once more.</source>
         <extracomment>%1 is the window&apos;s Block button; the box is the block question&apos;s check box.</extracomment>
-        <translation>无法安装保持阻止守护,它不在这台 Mac 上,因此 macOS 更改阻止后没有任何东西会将其恢复:请勾选复选框后再次点按“%1”重试。</translation>
+        <translation>无法安装保持阻止守护，它不在这台 Mac 上，因此 macOS 更改阻止后没有任何东西会将其恢复：请勾选复选框后再次点按“%1”重试。</translation>
     </message>
     <message>
         <source>The keep-blocked guard could not be removed and will go on blocking updates at every start-up and every six hours: remove it by hand with %1, then delete %2 and %3.</source>
         <extracomment>%1 is a command to type, %2 and %3 are files.</extracomment>
-        <translation>无法移除保持阻止守护,它将在每次启动时和每六小时继续阻止更新:请用 %1 手动移除,然后删除 %2 和 %3。</translation>
+        <translation>无法移除保持阻止守护，它将在每次启动时和每六小时继续阻止更新：请用 %1 手动移除，然后删除 %2 和 %3。</translation>
     </message>
     <message>
         <source>The profile that holds back major upgrades (%1) could not be removed; remove it in %2, %3, %4.</source>
-        <extracomment>%1 is the profile&apos;s identifier; %2, %3 and %4 are System Settings, its General and its Device Management, as the Mac names them.</extracomment>
-        <translation>无法移除推迟重大升级的描述文件(%1);请在“%2 › %3 › %4”中移除。</translation>
+        <extracomment>%1 is the profile&apos;s identifier; %2 is System Settings, %3 and %4 where it lists profiles: General and Device Management from macOS 15, Privacy &amp; Security and Profiles on 13 and 14, each as the Mac names it.</extracomment>
+        <translation>无法移除推迟重大升级的描述文件（%1）；请在“%2 › %3 › %4”中移除。</translation>
     </message>
     <message>
         <source>The hosts file %1 was left as it is: it is a link that leads into or through a folder that users other than root can change, or through too many links, so root does not change it. Make %1 a plain file, not a link, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts, both times.</extracomment>
-        <translation>hosts 文件 %1 保持原样:它是一个链接,指向或经过 root 以外的用户可以更改的文件夹,或经过的链接过多,因此 root 不会更改它。请将 %1 改为普通文件而非链接,然后重试。</translation>
+        <translation>hosts 文件 %1 保持原样：它是一个链接，指向或经过 root 以外的用户可以更改的文件夹，或经过的链接过多，因此 root 不会更改它。请将 %1 改为普通文件而非链接，然后重试。</translation>
     </message>
     <message>
         <source>The hosts file %1 was left as it is: it or its folder is locked (a uchg, schg, append-only or no-unlink flag is set on it), so it cannot be replaced. Unlock it, for example with %2, and try again.</source>
         <extracomment>%1 is the hosts file, /etc/hosts; %2 is a command to type.</extracomment>
-        <translation>hosts 文件 %1 保持原样:它或其所在文件夹已被锁定(设置了 uchg、schg、append-only 或 no-unlink 标志),因此无法替换。请解锁它(例如使用 %2),然后重试。</translation>
+        <translation>hosts 文件 %1 保持原样：它或其所在文件夹已被锁定（设置了 uchg、schg、append-only 或 no-unlink 标志），因此无法替换。请解锁它（例如使用 %2），然后重试。</translation>
     </message>
     <message>
         <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
@@ -477,12 +477,12 @@
     <message>
         <source>Enter your admin password when prompted.</source>
         <extracomment>The last lines of a question before the Mac asks for the password.</extracomment>
-        <translation>出现提示时,请输入你的管理员密码。</translation>
+        <translation>出现提示时，请输入你的管理员密码。</translation>
     </message>
     <message>
         <source>Continue?</source>
         <extracomment>A question box&apos;s last line; Yes and No answer it.</extracomment>
-        <translation>要继续吗?</translation>
+        <translation>要继续吗？</translation>
     </message>
     <message>
         <source>Stillwick - Block OTA T2/BridgeOS - macOS Tool - By Tavrolin</source>
@@ -571,12 +571,12 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>Blocking OTA updates… (enter password)</source>
         <extracomment>The status bar while the block runs; the Mac asks for a password meanwhile.</extracomment>
-        <translation>正在阻止 OTA 更新…(请输入密码)</translation>
+        <translation>正在阻止 OTA 更新…（请输入密码）</translation>
     </message>
     <message>
         <source>Unblocking OTA… (enter password)</source>
         <extracomment>The status bar while the unblock runs; the Mac asks for a password meanwhile.</extracomment>
-        <translation>正在解除阻止 OTA…(请输入密码)</translation>
+        <translation>正在解除阻止 OTA…（请输入密码）</translation>
     </message>
     <message>
         <source>Running diagnostics…</source>
@@ -601,7 +601,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>Releasing major upgrades… (enter password)</source>
         <extracomment>The status bar while the profile is removed; the Mac asks for a password meanwhile.</extracomment>
-        <translation>正在恢复重大升级…(请输入密码)</translation>
+        <translation>正在恢复重大升级…（请输入密码）</translation>
     </message>
     <message>
         <source>Success</source>
@@ -626,7 +626,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will:</source>
         <extracomment>The question before the block: the line above its list.</extracomment>
-        <translation>此操作将:</translation>
+        <translation>此操作将：</translation>
     </message>
     <message>
         <source>Block 32 Apple OTA domains</source>
@@ -656,12 +656,12 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>Keep updates blocked: check again at every start-up and every six hours</source>
         <extracomment>The check box under the block question: a guard that puts the block back.</extracomment>
-        <translation>保持阻止更新:每次启动时和每六小时再次检查</translation>
+        <translation>保持阻止更新：每次启动时和每六小时再次检查</translation>
     </message>
     <message>
         <source>OTA updates are now BLOCKED!</source>
         <extracomment>The first line of the box after a block that held.</extracomment>
-        <translation>OTA 更新现已被阻止!</translation>
+        <translation>OTA 更新现已被阻止！</translation>
     </message>
     <message>
         <source>32 domains blocked</source>
@@ -686,7 +686,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will restore OTA updates:</source>
         <extracomment>The question before the unblock: the line above its list.</extracomment>
-        <translation>此操作将恢复 OTA 更新:</translation>
+        <translation>此操作将恢复 OTA 更新：</translation>
     </message>
     <message>
         <source>Remove domain blocks</source>
@@ -706,7 +706,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>OTA updates are now UNBLOCKED!</source>
         <extracomment>The first line of the box after an unblock.</extracomment>
-        <translation>OTA 更新现已解除阻止!</translation>
+        <translation>OTA 更新现已解除阻止！</translation>
     </message>
     <message>
         <source>Your Mac can receive updates again.</source>
@@ -716,7 +716,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>Failed:</source>
         <extracomment>The first line of the Error box; what went wrong follows below it.</extracomment>
-        <translation>失败:</translation>
+        <translation>失败：</translation>
     </message>
     <message>
         <source>Cancelled or failed.</source>
@@ -725,7 +725,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will hold back the next major macOS, while the point and security updates of the macOS you have keep coming:</source>
         <extracomment>The question before the hold: the line above its list.</extracomment>
-        <translation>此操作将推迟下一个重大 macOS 版本,而你当前 macOS 的小版本更新和安全更新会照常到来:</translation>
+        <translation>此操作将推迟下一个重大 macOS 版本，而你当前 macOS 的小版本更新和安全更新会照常到来：</translation>
     </message>
     <message>
         <source>A configuration profile is saved to your Downloads folder and opened</source>
@@ -735,22 +735,22 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>%1 opens, where you install it with your password</source>
         <extracomment>An item of the list of what the hold does; %1 is System Settings as the Mac names it.</extracomment>
-        <translation>“%1”会打开,你在其中用密码安装它</translation>
+        <translation>“%1”会打开，你在其中用密码安装它</translation>
     </message>
     <message>
         <source>Each new major release stays hidden for 90 days after it comes out, then it shows (90 days is the longest macOS allows)</source>
         <extracomment>An item of the list of what the hold does. 90 is part of the wording.</extracomment>
-        <translation>每个新的重大版本在发布后 90 天内保持隐藏,之后才显示(90 天是 macOS 允许的最长期限)</translation>
+        <translation>每个新的重大版本在发布后 90 天内保持隐藏，之后才显示（90 天是 macOS 允许的最长期限）</translation>
     </message>
     <message>
         <source>macOS 26 is the last version that honours the profile: a Mac on 26 can still hold back 27, a Mac on 27 can no longer hold back anything.</source>
         <extracomment>A paragraph of the question before the hold; 26 and 27 are macOS versions.</extracomment>
-        <translation>macOS 26 是遵守此描述文件的最后一个版本:运行 26 的 Mac 仍可推迟 27,运行 27 的 Mac 则无法再推迟任何版本。</translation>
+        <translation>macOS 26 是遵守此描述文件的最后一个版本：运行 26 的 Mac 仍可推迟 27，运行 27 的 Mac 则无法再推迟任何版本。</translation>
     </message>
     <message>
         <source>Device management owns updates on this Mac, so only its administrator can hold back major upgrades here.</source>
         <extracomment>The box when device management owns the Mac&apos;s updates.</extracomment>
-        <translation>这台 Mac 的更新由设备管理掌控,因此只有其管理员才能在此推迟重大升级。</translation>
+        <translation>这台 Mac 的更新由设备管理掌控，因此只有其管理员才能在此推迟重大升级。</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
@@ -760,7 +760,7 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>This will remove the profile that holds back major upgrades:</source>
         <extracomment>The question before the release: the line above its list.</extracomment>
-        <translation>此操作将移除推迟重大升级的描述文件:</translation>
+        <translation>此操作将移除推迟重大升级的描述文件：</translation>
     </message>
     <message>
         <source>The next major macOS shows in %1 again</source>
@@ -785,12 +785,52 @@ The title of the question before the release; the same words as its button.</ext
     <message>
         <source>In %1 › %2, double-click the Stillwick profile, then Install</source>
         <extracomment>The status bar after the profile opened. %1 is System Settings, %2 the pane (General › Device Management), both as the Mac names them; Install is the button there, as the Mac names it. Long: the status bar is one line of about 800 pixels at 12 points bold.</extracomment>
-        <translation>在“%1 › %2”中连按 Stillwick 描述文件,然后点按“安装”</translation>
+        <translation>在“%1 › %2”中连按 Stillwick 描述文件，然后点按“安装”</translation>
     </message>
     <message>
         <source>The profile could not be saved to %1: %2</source>
         <extracomment>The Error box when the profile could not be saved; %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>无法将描述文件存储到 %1:%2</translation>
+        <translation>无法将描述文件存储到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s green check mark: the block holds.</extracomment>
+        <translation>已阻止</translation>
+    </message>
+    <message>
+        <source>Partially blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s warning sign.</extracomment>
+        <translation>部分阻止</translation>
+    </message>
+    <message>
+        <source>Major upgrades held back</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s check mark while a profile holds back the next major macOS.</extracomment>
+        <translation>重大升级已推迟</translation>
+    </message>
+    <message>
+        <source>Not blocked</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s red cross: updates can come.</extracomment>
+        <translation>未阻止</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass while the window works.</extracomment>
+        <translation>正在处理</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Read by a screen reader in place of the status bar&apos;s hourglass once the work is done and the status bar says how it ended.</extracomment>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Picture of a Mac</source>
+        <extracomment>Read by a screen reader for the drawing of a Mac in the window&apos;s card; it shows no state.</extracomment>
+        <translation>Mac 插图</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row as a screen reader reads it: %1 is the row&apos;s name (MODEL), %2 its value. Use the punctuation this language puts between a label and its value.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

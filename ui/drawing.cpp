@@ -2,13 +2,28 @@
 
 #include "theme.h"
 
+#include <QAccessibleWidget>
 #include <QPolygonF>
 
 namespace stillwick {
+namespace {
+
+// A screen reader takes a plain widget for a container and passes over it;
+// a drawing is a picture, read by its accessible name.
+QAccessibleInterface *drawing_accessible(const QString &class_name, QObject *object) {
+    if (class_name == QLatin1String(Drawing::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 Drawing::Drawing(QWidget *parent, int width, int height, const QString &background,
                  std::function<void(QPainter &)> draw)
     : QWidget(parent), background_(background), draw_(std::move(draw)) {
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(drawing_accessible);
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -8,7 +8,8 @@ namespace stillwick {
 
 // A fixed-size surface on a plain background whose items are painted by
 // `draw`, antialiased and in device-independent pixels, so they stay sharp
-// on a high-density screen.
+// on a high-density screen. Screen readers see a picture, named by its
+// accessible name.
 class Drawing : public QWidget {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "window_geometry.h"
 #include "window_texts.h"
 
+#include <QAccessible>
 #include <QScreen>
 
 namespace stillwick {
@@ -39,6 +40,7 @@ void MainWindow::set_busy(bool busy) {
     busy_ = busy;
     for (OutlineButton *button : buttons)
         button->setEnabled(!busy);
+    name_status_icon();
     if (!busy && focused_) {
         if (focusWidget() == nullptr || focusWidget() == this)
             focused_->setFocus(Qt::TabFocusReason);
@@ -48,33 +50,69 @@ void MainWindow::set_busy(bool busy) {
 
 void MainWindow::show_status(const QString &icon, const QString &text, const QString &color) {
     w_.bottom_icon->setText(icon);
+    name_status_icon();
+    const bool changed = text != w_.bottom_label->text();
     w_.bottom_label->setText(text);
     set_colors(w_.bottom_label, BG_CARD, color);
+    // Said once, where the text changes: a screen reader's user hears how
+    // a refresh or an action ended without going to the status bar.
+    if (changed)
+        announce(text);
+}
+
+void MainWindow::announce(const QString &text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // VoiceOver speaks it as an announcement.
+    QAccessibleAnnouncementEvent event(w_.bottom_label, text);
+#else
+    // Before 6.8 Qt has no announcement: a static text's value is its text,
+    // and its change is what macOS passes on.
+    QAccessibleValueChangeEvent event(w_.bottom_label, text);
+#endif
+    accessibility_updates_(&event);
+}
+
+void MainWindow::name_status_icon() {
+    const QString icon = w_.bottom_icon->text();
+    QString name;
+    if (!verdict_icon_.isEmpty() && icon == verdict_icon_)
+        name = verdict_icon_name_;
+    else if (icon == busy_icon())
+        name = busy_ ? busy_icon_name() : done_icon_name();
+    w_.bottom_icon->setAccessibleName(name);
+}
+
+void MainWindow::set_accessibility_updates(void (*updates)(QAccessibleEvent *)) {
+    accessibility_updates_ = updates;
 }
 
 void MainWindow::show_badge(const QString &text, const QString &color, const QString &background) {
     w_.status_badge->setText(text);
+    // The padding is for the eye.
+    w_.status_badge->setAccessibleName(text.trimmed());
     set_colors(w_.status_badge, background, color);
 }
 
 void MainWindow::show_look(const WindowLook &look) {
     for (const RowLook &row : look.info_rows) {
         QLabel *value = w_.info_rows.value(row.name);
-        value->setText(row.value.text);
+        set_fact(value, row.value.text);
         set_colors(value, BG_CARD, row.value.color);
     }
     for (const RowLook &row : look.ota_rows) {
         QLabel *value = w_.ota_rows.value(row.name);
-        value->setText(row.value.text);
+        set_fact(value, row.value.text);
         set_colors(value, BG_CARD, row.value.color);
     }
+    verdict_icon_ = look.icon;
+    verdict_icon_name_ = look.icon_name;
     show_badge(look.badge.text, look.badge.color, look.badge_background);
     show_status(look.icon, look.status.text, look.status.color);
 }
 
 void MainWindow::show_keep_blocked(const std::optional<RowView> &row) {
     if (row) {
-        w_.keep_blocked_value->setText(row->text);
+        set_fact(w_.keep_blocked_value, row->text);
         set_colors(w_.keep_blocked_value, BG_CARD, tone_color(row->tone));
     }
     w_.keep_blocked_row->setVisible(row.has_value());
@@ -83,7 +121,7 @@ void MainWindow::show_keep_blocked(const std::optional<RowView> &row) {
 void MainWindow::show_majors_held(const std::optional<RowView> &row, bool held) {
     w_.btn_majors->setText(held ? release_majors_caption() : hold_majors_caption());
     if (row) {
-        w_.majors_held_value->setText(row->text);
+        set_fact(w_.majors_held_value, row->text);
         set_colors(w_.majors_held_value, BG_CARD, tone_color(row->tone));
     }
     w_.majors_held_row->setVisible(row.has_value());

@@ -4,6 +4,7 @@
 #include "presentation.h"
 #include "window_layout.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -36,6 +37,10 @@ public:
     void set_busy(bool busy);
     bool busy() const { return busy_; }
 
+    // Where the window's own accessibility events go: to screen readers,
+    // unless a test looks at them instead.
+    void set_accessibility_updates(void (*updates)(QAccessibleEvent *));
+
 Q_SIGNALS:
     void refresh_clicked();
     void block_clicked();
@@ -44,8 +49,17 @@ Q_SIGNALS:
     void majors_clicked();
 
 private:
+    // Tells screen readers the status bar's new text.
+    void announce(const QString &text);
+    // The status bar's icon, named by what it means.
+    void name_status_icon();
+
     Widgets w_;
     bool busy_ = false;
+    // The last verdict's icon and what it means.
+    QString verdict_icon_;
+    QString verdict_icon_name_;
+    void (*accessibility_updates_)(QAccessibleEvent *) = &QAccessible::updateAccessibility;
     // The button that had the focus when the window turned busy.
     QPointer<OutlineButton> focused_;
 };

@@ -19,6 +19,18 @@ class RootMessages {
     Q_DECLARE_TR_FUNCTIONS(RootMessages)
 };
 
+// Where System Settings lists the profile: General › Device Management
+// from macOS 15, Privacy & Security › Profiles on 13 and 14; the root file
+// knows which Mac it ran on and says the one sentence.
+QString hold_not_removed(const QString &section, const QString &pane) {
+    //: %1 is the profile's identifier; %2 is System Settings, %3 and %4 where it lists profiles:
+    //: General and Device Management from macOS 15, Privacy & Security and Profiles on 13 and
+    //: 14, each as the Mac names it.
+    return RootMessages::tr("The profile that holds back major upgrades (%1) could not be "
+                            "removed; remove it in %2, %3, %4.")
+        .arg(HOLD_MAJORS_IDENTIFIER, system_settings_name(), section, pane);
+}
+
 struct Translated {
     const char *id;
     QString (*text)();
@@ -144,15 +156,9 @@ const Translated TRANSLATED[] = {
                   KEEP_BLOCKED_PLIST, KEEP_BLOCKED_SCRIPT);
      }},
     {"say_hold_not_removed",
-     [] {
-         //: %1 is the profile's identifier; %2, %3 and %4 are System Settings, its General and
-         //: its Device Management, as the Mac names them.
-         return RootMessages::tr(
-                    "The profile that holds back major upgrades (%1) could not be removed; "
-                    "remove it in %2, %3, %4.")
-             .arg(HOLD_MAJORS_IDENTIFIER, system_settings_name(), general_pane_name(),
-                  device_management_pane_name());
-     }},
+     [] { return hold_not_removed(general_pane_name(), device_management_pane_name()); }},
+    {"say_hold_not_removed_before_15",
+     [] { return hold_not_removed(privacy_security_pane_name(), profiles_pane_name()); }},
     {"say_hosts_untrusted",
      [] {
          //: %1 is the hosts file, /etc/hosts, both times.

@@ -1,6 +1,7 @@
 #include "status_look.h"
 
 #include "theme.h"
+#include "window_texts.h"
 
 namespace stillwick {
 
@@ -44,6 +45,7 @@ WindowLook window_look(const MacInfo &info, const OtaStatus &ota) {
     look.badge = {view.verdict.badge_text, verdict_color};
     look.badge_background = badge_background(view.verdict.verdict);
     look.icon = view.verdict.icon;
+    look.icon_name = verdict_icon_name(view.verdict.verdict);
     look.status = {view.verdict.status_text, verdict_color};
     return look;
 }

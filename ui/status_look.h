@@ -29,6 +29,8 @@ struct WindowLook {
     TextLook badge;
     QString badge_background;
     QString icon;
+    // What a screen reader says in place of the icon.
+    QString icon_name;
     TextLook status;
 
     bool operator==(const WindowLook &) const = default;

@@ -67,6 +67,8 @@ void build_header(QWidget *root, QVBoxLayout *window_layout, const Fonts &fonts,
     auto *header_layout = layout_for<QHBoxLayout>(header, 20, 6, 20, 6);
     auto *icon_cv = new Drawing(header, 44, 44, BG_MAIN, draw_heading_icon);
     icon_cv->setObjectName(QStringLiteral("icon_cv"));
+    // The program's emblem: its name, in every language.
+    icon_cv->setAccessibleName(QStringLiteral("Stillwick"));
     header_layout->addWidget(icon_cv, 0, Qt::AlignVCenter);
     header_layout->addSpacing(10);
     auto *tf = container(header, QStringLiteral("tf"), BG_MAIN);
@@ -97,6 +99,7 @@ void build_card(QWidget *left, QVBoxLayout *left_layout, const Fonts &fonts, Wid
     top_layout->addStretch(1);
     w.status_badge = label(card_top, checking_badge(), fonts.badge, YELLOW, BADGE_BG_WAITING);
     w.status_badge->setObjectName(QStringLiteral("status_badge"));
+    w.status_badge->setAccessibleName(checking_badge().trimmed());
     pad_label(w.status_badge, 8 - LABEL_MARGIN / 2, 2 - LABEL_MARGIN / 2);
     top_layout->addWidget(w.status_badge, 0, Qt::AlignVCenter);
     card_layout->addWidget(card_top);
@@ -106,6 +109,7 @@ void build_card(QWidget *left, QVBoxLayout *left_layout, const Fonts &fonts, Wid
     auto *frame_layout = layout_for<QHBoxLayout>(icon_frame);
     auto *mac_cv = new Drawing(icon_frame, 120, 70, BG_CARD, draw_mac_illustration);
     mac_cv->setObjectName(QStringLiteral("mac_cv"));
+    mac_cv->setAccessibleName(mac_drawing_name());
     frame_layout->addWidget(mac_cv, 0, Qt::AlignHCenter);
     card_layout->addWidget(icon_frame);
 
@@ -134,6 +138,7 @@ void build_card(QWidget *left, QVBoxLayout *left_layout, const Fonts &fonts, Wid
         row_layout->addWidget(name_label);
         auto *value = label(row, initial, fonts.value, FG_VALUE, BG_CARD);
         value->setObjectName(QStringLiteral("value:") + name);
+        set_fact(value, initial);
         row_layout->addWidget(value, 1);
         card_layout->addWidget(row);
         return std::pair{row, value};
@@ -194,6 +199,7 @@ void build_status_bar(QWidget *root, QVBoxLayout *window_layout, const Fonts &fo
     auto *bar_layout = layout_for<QHBoxLayout>(w.bottom_bar, 20, 8, 20, 8);
     w.bottom_icon = new QLabel(busy_icon(), w.bottom_bar);
     w.bottom_icon->setObjectName(QStringLiteral("bottom_icon"));
+    w.bottom_icon->setAccessibleName(busy_icon_name());
     w.bottom_icon->setFont(fonts.emoji);
     pad_label(w.bottom_icon);
     set_colors(w.bottom_icon, BG_CARD);
@@ -217,6 +223,14 @@ void build_status_bar(QWidget *root, QVBoxLayout *window_layout, const Fonts &fo
 }
 
 } // namespace
+
+void set_fact(QLabel *value, const QString &text) {
+    value->setText(text);
+    // The row's name label is the value's neighbour on screen only; a screen
+    // reader that lands on the value hears which fact it is.
+    const QString key = value->objectName().section(u':', 1);
+    value->setAccessibleName(text.isEmpty() ? QString() : spoken_fact(row_label(key), text));
+}
 
 void set_colors(QWidget *widget, const QString &background, const QString &foreground) {
     QPalette palette = widget->palette();

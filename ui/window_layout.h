@@ -39,6 +39,10 @@ struct Widgets {
 // Fills `root` with the window's widgets, each named after its place.
 Widgets build_window(QWidget *root, const Fonts &fonts);
 
+// A row's value, `value:KEY`, showing `text`; a screen reader reads it with
+// the row's name.
+void set_fact(QLabel *value, const QString &text);
+
 // A plain background, and the text's colour unless `foreground` is empty.
 void set_colors(QWidget *widget, const QString &background, const QString &foreground = {});
 

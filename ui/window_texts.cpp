@@ -126,6 +126,48 @@ QString busy_icon() {
     return QStringLiteral("\u23f3");
 }
 
+QString verdict_icon_name(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Blocked:
+        //: Read by a screen reader in place of the status bar's green check mark: the block
+        //: holds.
+        return WindowTexts::tr("Blocked");
+    case Verdict::Partial:
+        //: Read by a screen reader in place of the status bar's warning sign.
+        return WindowTexts::tr("Partially blocked");
+    case Verdict::MajorsHeld:
+        //: Read by a screen reader in place of the status bar's check mark while a profile holds
+        //: back the next major macOS.
+        return WindowTexts::tr("Major upgrades held back");
+    case Verdict::NotBlocked:
+        break;
+    }
+    //: Read by a screen reader in place of the status bar's red cross: updates can come.
+    return WindowTexts::tr("Not blocked");
+}
+
+QString busy_icon_name() {
+    //: Read by a screen reader in place of the status bar's hourglass while the window works.
+    return WindowTexts::tr("Working");
+}
+
+QString done_icon_name() {
+    //: Read by a screen reader in place of the status bar's hourglass once the work is done
+    //: and the status bar says how it ended.
+    return WindowTexts::tr("Done");
+}
+
+QString mac_drawing_name() {
+    //: Read by a screen reader for the drawing of a Mac in the window's card; it shows no state.
+    return WindowTexts::tr("Picture of a Mac");
+}
+
+QString spoken_fact(const QString &row_name, const QString &value) {
+    //: A row as a screen reader reads it: %1 is the row's name (MODEL), %2 its value. Use the
+    //: punctuation this language puts between a label and its value.
+    return WindowTexts::tr("%1: %2").arg(row_name, value);
+}
+
 QString checking_badge() {
     //: The badge while the first refresh runs. Short: the badge has little room.
     return padded_badge(WindowTexts::tr("CHECKING"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -36,6 +38,17 @@ QString loading_badge();
 
 // The status bar's icon while the window works.
 QString busy_icon();
+
+// What a screen reader says in place of a picture or an emoji: the status
+// bar's icon for each verdict, while the window works and once it is done,
+// and the card's drawing of a Mac.
+QString verdict_icon_name(Verdict verdict);
+QString busy_icon_name();
+QString done_icon_name();
+QString mac_drawing_name();
+
+// A fact as a screen reader reads it: the row's name, then its value.
+QString spoken_fact(const QString &row_name, const QString &value);
 
 // The status bar while the window works, and after Diagnose.
 QString checking_status();

@@ -1,6 +1,8 @@
 """Fails when translations/*.ts are not what `make translations` would make of
-the code, or when a language other than English has a text unfinished: a
-stale catalogue shows English where a translation is due.
+the code, when a language other than English has a text unfinished (a stale
+catalogue shows English where a translation is due), or when a language's
+punctuation is not its own: Chinese takes full-width marks (GB/T 15834),
+French a no-break space before its high marks and inside its quotes.
 
 Arguments: cmake, the lupdate script and its arguments (lupdate, the list of
 sources, the languages), the checked-in folder and a folder to work in.
@@ -9,6 +11,7 @@ The files are compared by what they say (each text, its comments, its
 translation), not byte for byte, so that another Qt's lupdate writing the
 same catalogue in another layout still passes.
 """
+import re
 import shutil
 import subprocess
 import sys
@@ -33,6 +36,46 @@ def messages(path):
                 forms or (translation.text or ""),
             ))
     return sorted(found, key=repr)
+
+
+def texts(message):
+    forms = message[6]
+    return forms if isinstance(forms, tuple) else (forms,)
+
+
+# An ASCII mark may stand in Chinese text only inside a code name, a key or a
+# time format (HH:mm), with a letter or digit on both sides; elsewhere it is
+# the full-width mark's place.
+ASCII_MARK_IN_TEXT = re.compile(r"(?<![A-Za-z0-9])[,:;?!()]|[,:;?!()](?![A-Za-z0-9])")
+
+
+def chinese_marks(text):
+    return [f"{m.group(0)!r} at {m.start()}" for m in ASCII_MARK_IN_TEXT.finditer(text)]
+
+
+# French sets a no-break space before : and inside « », a narrow one before
+# ; ! ?, so that no wrapped line starts with a mark.
+FRENCH_SPACE = re.compile(r" [:;!?»]|« ")
+
+
+def french_spaces(text):
+    return [f"{m.group(0)!r} at {m.start()}" for m in FRENCH_SPACE.finditer(text)]
+
+
+PUNCTUATION = {"zh_CN": chinese_marks, "fr": french_spaces}
+
+
+def punctuation_failures(lang, path):
+    check = PUNCTUATION.get(lang)
+    if check is None:
+        return []
+    failures = []
+    for message in messages(path):
+        for text in texts(message):
+            found = check(text)
+            if found:
+                failures.append(f"{path.name}: {text!r} has {', '.join(found)}")
+    return failures
 
 
 def main():
@@ -63,6 +106,7 @@ def main():
                  if (m[6] == "" or (isinstance(m[6], tuple) and "" in m[6]))]
         if empty:
             failures.append(f"{path.name} has {len(empty)} texts without a translation")
+        failures += punctuation_failures(lang, path)
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     if failures:

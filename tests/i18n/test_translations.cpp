@@ -36,7 +36,15 @@ private Q_SLOTS:
         row("a region of its own still gets the language", {"de-AT", "en-US"}, "de");
         row("Swiss German", {"de-CH"}, "de");
         row("French before German", {"fr-FR", "de-DE"}, "fr");
-        row("Spanish of Mexico", {"es-MX"}, "es");
+        // Spain's Spanish in Spain, Latin America's in every other region.
+        row("Spanish of Spain", {"es-ES"}, "es");
+        row("Spanish without a region", {"es"}, "es");
+        row("Spanish of the Canary Islands", {"es-IC"}, "es");
+        row("Spanish of Mexico", {"es-MX"}, "es_419");
+        row("Spanish of Argentina", {"es-AR", "en-US"}, "es_419");
+        row("Spanish of the United States", {"es-US"}, "es_419");
+        row("Spanish of Latin America", {"es-419"}, "es_419");
+        row("Spanish of Colombia before Spain's", {"es-CO", "es-ES"}, "es_419");
         row("Japanese", {"ja-JP", "en-US"}, "ja");
         row("an unknown language gives English", {"sv-SE"}, "en");
         row("an unknown language is passed over", {"sv-SE", "de-DE"}, "de");
@@ -63,6 +71,26 @@ private Q_SLOTS:
         QStringList shipped = shipped_languages();
         shipped.sort();
         QCOMPARE(shipped, expected);
+    }
+
+    // Latin America's Spanish names what a Latin-American Mac shows, and
+    // its Yes and No come from Qt's one Spanish catalogue.
+    void latin_american_spanish_names_its_mac() {
+        QTranslator ours;
+        QVERIFY(ours.load(QStringLiteral(":/i18n/stillwick_es_419.qm")));
+        QCOMPARE(ours.translate("SystemSettingsNames", "System Settings"),
+                 QStringLiteral("Configuraci\u00f3n del Sistema"));
+        QCOMPARE(ours.translate("SystemSettingsNames", "Device Management"),
+                 QStringLiteral("Administraci\u00f3n de dispositivos"));
+        QVERIFY(ours.translate("Presentation", "OTA Updates are NOT blocked \u2014 Mac can update")
+                    .contains(QStringLiteral("la Mac")));
+        QTranslator spain;
+        QVERIFY(spain.load(QStringLiteral(":/i18n/stillwick_es.qm")));
+        QCOMPARE(spain.translate("SystemSettingsNames", "System Settings"),
+                 QStringLiteral("Ajustes del Sistema"));
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral(":/i18n/qtbase_es.qm")));
+        QCOMPARE(qt.translate("QPlatformTheme", "&Yes"), QStringLiteral("&S\u00ed"));
     }
 
     // English has a catalogue of its own for plural forms alone.

@@ -13,6 +13,7 @@
 #include "scripts.h"
 #include "status_look.h"
 #include "system_paths.h"
+#include "system_settings_names.h"
 #include "theme.h"
 #include "translations.h"
 #include "window_texts.h"
@@ -32,12 +33,16 @@ using namespace stillwick::testing;
 namespace {
 
 // Only one language at a time: what an earlier test installed goes first.
-void use_language(const QString &language) {
+QString install_for(const QLocale &locale) {
     for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    QCOMPARE(install_translators(*qApp, QLocale(language)), language);
+    return install_translators(*qApp, locale);
+}
+
+void use_language(const QString &language) {
+    QCOMPARE(install_for(QLocale(language)), language);
 }
 
 // A caption keeps inside the focus ring, drawn 4 px within the outline,
@@ -250,6 +255,17 @@ private Q_SLOTS:
         }
         qInfo("%s measured with %s", qPrintable(language),
               qPrintable(measured.faces.join(QStringLiteral(", "))));
+
+        // A picture to look at: the longest caption, a wordy guard row and the
+        // longest status text.
+        window.show_look(window_look(intel_t2_mac(), every_verdict().last()));
+        window.show_majors_held(majors_held_row(held), true);
+        window.show_keep_blocked(keep_blocked_row(wordy_guard_states().last(), NOW, QLocale()));
+        window.show_status(busy_icon(), hold_majors_install_status(QStringLiteral("15.1")), YELLOW);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QDir().mkpath(QStringLiteral(STILLWICK_TEST_OUTPUT));
+        QVERIFY(window.grab().save(QStringLiteral(STILLWICK_TEST_OUTPUT "/window-") + language +
+                                   QStringLiteral(".png")));
         measured.clipped.removeDuplicates();
         QVERIFY2(measured.clipped.isEmpty(),
                  qPrintable(measured.clipped.join(QStringLiteral("\n"))));
@@ -265,6 +281,51 @@ private Q_SLOTS:
                  qPrintable(block_caption() + QStringLiteral(" / ") + block_button_name()));
         QVERIFY2(unblock_caption().contains(unblock_button_name(), Qt::CaseInsensitive),
                  qPrintable(unblock_caption() + QStringLiteral(" / ") + unblock_button_name()));
+    }
+
+    void the_profile_pane_follows_the_version_data() { every_text_fits_data(); }
+
+    // Where to remove a profile by hand: General › Device Management from
+    // macOS 15, Privacy & Security › Profiles on 13 and 14, as the status bar
+    // says after the hold; the root file says which, the window translates.
+    void the_profile_pane_follows_the_version() {
+        QFETCH(QString, language);
+        use_language(language);
+        const QString from_15 = root_sentence_text(QStringLiteral("say_hold_not_removed"));
+        const QString before_15 =
+            root_sentence_text(QStringLiteral("say_hold_not_removed_before_15"));
+        for (const QString &name : {general_pane_name(), device_management_pane_name()})
+            QVERIFY2(from_15.contains(name), qPrintable(from_15 + QStringLiteral(" / ") + name));
+        for (const QString &name : {privacy_security_pane_name(), profiles_pane_name()})
+            QVERIFY2(before_15.contains(name),
+                     qPrintable(before_15 + QStringLiteral(" / ") + name));
+        QVERIFY2(!before_15.contains(device_management_pane_name()), qPrintable(before_15));
+        QVERIFY2(hold_majors_install_status(QStringLiteral("14.5")).contains(profiles_pane_name()),
+                 qPrintable(hold_majors_install_status(QStringLiteral("14.5"))));
+    }
+
+    void spanish_follows_the_region_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("settings");
+        const QString latin_america = QStringLiteral("Configuraci\u00f3n del Sistema");
+        QTest::newRow("Mexico") << "es_MX"
+                                << "es_419" << latin_america;
+        QTest::newRow("Argentina") << "es_AR"
+                                   << "es_419" << latin_america;
+        QTest::newRow("Spain") << "es_ES"
+                               << "es" << QStringLiteral("Ajustes del Sistema");
+    }
+
+    // A Mac set to Spanish of Mexico or Argentina gets Latin America's
+    // names, one set to Spain's gets Spain's; Qt's Yes is Spanish in both.
+    void spanish_follows_the_region() {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QCOMPARE(install_for(QLocale(locale)), language);
+        QTEST(system_settings_name(), "settings");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&S\u00ed"));
+        QCOMPARE(QLocale().territory(), QLocale(locale).territory());
     }
 
     // The window in German, offscreen: row names, a button, Qt's own Yes,

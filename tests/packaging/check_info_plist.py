@@ -23,8 +23,10 @@ def version_tuple(text):
 
 
 # How macOS names each language Qt names: Simplified Chinese goes by its
-# script. A language missing here must be looked up before it ships.
-APPLE_LANGUAGE = {"de": "de", "fr": "fr", "es": "es", "ja": "ja", "zh_CN": "zh-Hans"}
+# script, Latin American Spanish by its UN region code with a hyphen. A
+# language missing here must be looked up before it ships.
+APPLE_LANGUAGE = {"de": "de", "fr": "fr", "es": "es", "es_419": "es-419", "ja": "ja",
+                  "zh_CN": "zh-Hans"}
 
 
 def check_localizations(info, languages):

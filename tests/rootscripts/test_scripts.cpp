@@ -174,7 +174,8 @@ private Q_SLOTS:
               settings_record_damaged_sentence(), settings_not_recorded_sentence(),
               settings_folder_untrusted_sentence(), settings_record_not_copied_sentence(),
               settings_record_set_aside_sentence(), keep_blocked_install_failure_sentence(),
-              keep_blocked_removal_failure_sentence(), hold_majors_removal_failure_sentence()}) {
+              keep_blocked_removal_failure_sentence(), hold_majors_removal_failure_sentence(),
+              hold_majors_removal_failure_sentence_before_15()}) {
             QVERIFY2(!sentence.contains(u'\'') && !sentence.contains(u'"') &&
                          !sentence.contains(u'\n'),
                      qPrintable(sentence));

@@ -161,14 +161,31 @@ private Q_SLOTS:
         QVERIFY2(before == after, qPrintable(MacSandbox::differences(before, after).join(u'\n')));
     }
 
+    void a_removal_that_fails_says_so_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("not_sentence");
+        const QString general = hold_majors_removal_failure_sentence();
+        const QString privacy = hold_majors_removal_failure_sentence_before_15();
+        QTest::newRow("macOS 13") << "13.6.1" << privacy << general;
+        QTest::newRow("macOS 14") << "14.5" << privacy << general;
+        QTest::newRow("macOS 15") << "15.1" << general << privacy;
+        QTest::newRow("macOS 26") << "26.0" << general << privacy;
+    }
+
+    // The sentence names where this Mac's System Settings lists the profile.
     void a_removal_that_fails_says_so() {
+        QFETCH(QString, version);
+        QFETCH(QString, sentence);
+        QFETCH(QString, not_sentence);
+        QVERIFY(MacSandbox::write(QStringLiteral("/var/run/macos-version"), version.toUtf8()));
         QVERIFY(approve_profile(90));
         QVERIFY(MacSandbox::write(QStringLiteral("/var/run/profiles-remove-fails"), {}));
         ProcessRunner runner(MacSandbox::osascript());
         const CommandResult result = do_release_majors(runner, 501);
         QCOMPARE(result.returncode, 1);
-        QVERIFY2(result.err.contains(hold_majors_removal_failure_sentence()),
-                 qPrintable(result.err));
+        QVERIFY2(result.err.contains(sentence), qPrintable(result.err));
+        QVERIFY2(!result.err.contains(not_sentence), qPrintable(result.err));
         QVERIFY(profile_installed());
         QCOMPARE(log_lines_with(QStringLiteral("window:tester hold-majors: removed")), 0);
 
@@ -179,8 +196,7 @@ private Q_SLOTS:
                  0);
         const CommandResult unblock = do_unblock(runner, 501);
         QCOMPARE(unblock.returncode, 1);
-        QVERIFY2(unblock.err.contains(hold_majors_removal_failure_sentence()),
-                 qPrintable(unblock.err));
+        QVERIFY2(unblock.err.contains(sentence), qPrintable(unblock.err));
         QVERIFY(!hosts_contains_block());
     }
 
