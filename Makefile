@@ -107,8 +107,15 @@ else
 endif
 endif
 
+# The suites on the simulated Mac, the demo's included, spend their time in
+# its shells and stand-in tools, not in our C++: they run once, in the
+# sanitizer build, which checks the C++ they drive as well. Every other test
+# runs in both builds.
+SANITIZED_ONLY ?= ^(sandbox|demo)_
+NORMAL_EXCLUDE = $(if $(CTEST_EXCLUDE),($(CTEST_EXCLUDE))|)$(SANITIZED_ONLY)
+
 test: build
-	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(TEST_JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
+	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(TEST_JOBS) -E '$(NORMAL_EXCLUDE)'
 	$(MAKE) test-sanitized
 
 test-sanitized: deps
