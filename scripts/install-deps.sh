@@ -14,6 +14,8 @@ if [ "$(uname -s)" = Darwin ]; then
 fi
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dejavu-core"
+# LLVM's linker, which links the many test programs far faster.
+packages="$packages lld"
 # The sanitizer build and the fuzz targets use clang with its sanitizer and
 # libFuzzer runtimes; the simulated Mac of macsim/ needs unshare
 # (util-linux) and python3, which its stand-in chmod and ls use to read and
