@@ -51,7 +51,10 @@ endif
 # undefined behaviour. Built with clang it also runs the fuzz targets.
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
 SANITIZE_CXX ?= $(shell command -v clang++ 2>/dev/null || echo c++)
-SANITIZE_FLAGS = -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# Unoptimised: the compiler then takes a third less time, and the tests of
+# this build spend their time in Qt, shells and stand-in tools, none of
+# which it compiles.
+SANITIZE_FLAGS = -O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 # Line tables are all a sanitizer's report needs for its file:line stack
 # traces; full debug information would cost a sixth of the build.
 SANITIZE_DEBUG_FLAGS ?= -g1
