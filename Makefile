@@ -51,7 +51,10 @@ endif
 # undefined behaviour. Built with clang it also runs the fuzz targets.
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
 SANITIZE_CXX ?= $(shell command -v clang++ 2>/dev/null || echo c++)
-SANITIZE_FLAGS = -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# Unoptimised: the compiler then takes a third less time, and the tests of
+# this build spend their time in Qt, shells and stand-in tools, none of
+# which it compiles.
+SANITIZE_FLAGS = -O0 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 # Line tables are all a sanitizer's report needs for its file:line stack
 # traces; full debug information would cost a sixth of the build.
 SANITIZE_DEBUG_FLAGS ?= -g1
@@ -107,8 +110,15 @@ else
 endif
 endif
 
+# The suites on the simulated Mac, the demo's included, spend their time in
+# its shells and stand-in tools, not in our C++: they run once, in the
+# sanitizer build, which checks the C++ they drive as well. Every other test
+# runs in both builds.
+SANITIZED_ONLY ?= ^(sandbox|demo)_
+NORMAL_EXCLUDE = $(if $(CTEST_EXCLUDE),($(CTEST_EXCLUDE))|)$(SANITIZED_ONLY)
+
 test: build
-	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(TEST_JOBS) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
+	cd "$(BUILD_DIR)" && ctest --output-on-failure -j $(TEST_JOBS) -E '$(NORMAL_EXCLUDE)'
 	$(MAKE) test-sanitized
 
 test-sanitized: deps

@@ -186,13 +186,15 @@ bind_ro "$source_dir" "$source_dir"
 mkdir -p "$root$build_dir"
 mount --bind "$build_dir" "$root$build_dir"
 
-# The defaults stand-in is compiled (defaults/), since the scripts start it
-# dozens of times a run; the build's own takes the place of bin/defaults,
-# which outside the simulated Mac only says so.
-defaults_tool=$build_dir/macsim/stillwick-mac-defaults
-[ -x "$defaults_tool" ] || fail "the defaults stand-in is not built: $defaults_tool is missing"
-[ -f "$root$here/bin/defaults" ] || fail "$here/bin/defaults is not inside $source_dir"
-mount --bind "$defaults_tool" "$root$here/bin/defaults"
+# The stand-ins the scripts start dozens of times a run are compiled
+# (defaults/, standins/); the build's own take the place of their files in
+# bin/ and lib/, which outside the simulated Mac only say so.
+for tool in bin/defaults bin/osascript bin/sudo lib/asuser; do
+    built=$build_dir/macsim/stillwick-mac-${tool#*/}
+    [ -x "$built" ] || fail "the ${tool#*/} stand-in is not built: $built is missing"
+    [ -f "$root$here/$tool" ] || fail "$here/$tool is not inside $source_dir"
+    mount --bind "$built" "$root$here/$tool"
+done
 
 /bin/sh "$here/seed-mac.sh" "$root" || fail "cannot lay out the Mac in $root"
 

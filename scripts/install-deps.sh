@@ -14,9 +14,12 @@ if [ "$(uname -s)" = Darwin ]; then
 fi
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dejavu-core"
+# LLVM's linker, which links the many test programs far faster.
+packages="$packages lld"
 # The sanitizer build and the fuzz targets use clang with its sanitizer and
 # libFuzzer runtimes; the simulated Mac of macsim/ needs unshare
-# (util-linux) and python3 for its stand-in osascript and sudo.
+# (util-linux) and python3, which its stand-in chmod and ls use to read and
+# clear access control lists, as does the check of the layers' includes.
 packages="$packages clang libclang-rt-dev util-linux python3"
 # The window's translations: Qt's CMake functions for them (qt6-tools-dev),
 # lupdate and lrelease (qt6-l10n-tools), and Qt's own catalogues that the
