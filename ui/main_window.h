@@ -3,6 +3,7 @@
 #include "outline_button.h"
 #include "presentation.h"
 #include "window_layout.h"
+#include "window_menu.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,7 +33,8 @@ public:
     // button's caption: it releases what is held.
     void show_majors_held(const std::optional<RowView> &row, bool held);
 
-    // While busy, every button is disabled and ignores presses.
+    // While busy, every button and the actions of the five are disabled and
+    // ignore presses and shortcuts.
     void set_busy(bool busy);
     bool busy() const { return busy_; }
 
@@ -42,9 +44,14 @@ Q_SIGNALS:
     void unblock_clicked();
     void diagnose_clicked();
     void majors_clicked();
+    // The menu bar's own: About Stillwick, and Help's two items.
+    void about_clicked();
+    void manual_clicked();
+    void change_log_clicked();
 
 private:
     Widgets w_;
+    WindowMenu menu_;
     bool busy_ = false;
     // The button that had the focus when the window turned busy.
     QPointer<OutlineButton> focused_;
