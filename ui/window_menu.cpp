@@ -3,6 +3,7 @@
 #include "app_texts.h"
 #include "window_texts.h"
 
+#include <QApplication>
 #include <QMenu>
 
 namespace stillwick {
@@ -33,6 +34,14 @@ WindowMenu build_menu(QWidget *window) {
     WindowMenu m;
     m.bar = new QMenuBar(window);
     m.bar->setObjectName(QStringLiteral("menu_bar"));
+    // The system's colours, as the Mac's own menu bar has them, never the
+    // dark window's: each set, so that none is taken from the window.
+    QPalette system = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            system.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                            system.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    m.bar->setPalette(system);
 
     // Cmd-R reads the Mac again, as it reloads elsewhere; Shift undoes, as
     // in Cmd-Z and Shift-Cmd-Z. Cmd-H stays the Mac's Hide.
