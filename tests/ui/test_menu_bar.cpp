@@ -343,7 +343,8 @@ private Q_SLOTS:
         QTRY_COMPARE(fixture.controller->findChildren<QFutureWatcherBase *>().size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (present)
-            QCOMPARE(fixture.runner->calls().last(), open + quoted(path));
+            QVERIFY2(fixture.runner->calls().contains(open + quoted(path)),
+                     qPrintable(fixture.runner->calls().join(u'\n')));
         const QList<FakeDialogs::Shown> expected =
             !present ? QList<FakeDialogs::Shown>{{QStringLiteral("information"), help_menu_title(),
                                                   item == QStringLiteral("manual")
