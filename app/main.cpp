@@ -35,17 +35,23 @@ int main(int, char *argv[]) {
     setup.uid = stillwick::current_user_id();
     setup.os_version = stillwick::platform_product_version();
     setup.downloads_dir = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    // The README, shipped in the bundle's Resources as the manual.
+    setup.manual_path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/README.md");
     stillwick::MainWindow window;
     auto *controller = new stillwick::WindowController(&window, std::move(setup));
     window.show();
     const int status = application.exec();
 
-    // A worker may still wait on a command (a ping without answer, the
-    // password prompt); the window is closed, so those commands end now and
-    // take the prompt with them rather than leave it asking for a window
-    // that is gone. The application then waits for the workers, which have
-    // nothing left to wait for, as it goes.
-    runner->terminate_running();
+    // The window closes only once a change it started has ended, so a
+    // worker left here waits on a refresh's command (a ping without answer):
+    // that ends now, and the controller then joins its workers, which have
+    // nothing left to wait for. Should the loop have ended under a change
+    // all the same, the change is left to run to its end, and its password
+    // prompt to be answered: a run cut short could leave the Mac half
+    // blocked.
+    if (!controller->changing())
+        runner->terminate_running();
     delete controller;
     return status;
 }

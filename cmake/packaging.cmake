@@ -67,6 +67,10 @@ if(APPLE)
     target_sources(stillwick PRIVATE "${STILLWICK_ICNS}")
     set_source_files_properties("${STILLWICK_ICNS}" TARGET_DIRECTORY stillwick
         PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
+    # The manual that Help › Stillwick Help opens.
+    target_sources(stillwick PRIVATE "${CMAKE_SOURCE_DIR}/README.md")
+    set_source_files_properties("${CMAKE_SOURCE_DIR}/README.md" TARGET_DIRECTORY stillwick
+        PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
 
     # `make install` copies the bundle into /Applications and the disk image
     # carries it at its top, so the bundle sits at the top of its prefix.

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppTexts</name>
+    <message>
+        <source>Actions</source>
+        <extracomment>The menu bar&apos;s menu that holds the five buttons&apos; actions.</extracomment>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>macOS&apos;s own Window menu, named as the Mac names it.</extracomment>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>macOS&apos;s own Help menu, named as the Mac names it.</extracomment>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About Stillwick</source>
+        <extracomment>The app menu&apos;s first item, as macOS names it for every app.</extracomment>
+        <translation>Stillwickについて</translation>
+    </message>
+    <message>
+        <source>Quit Stillwick</source>
+        <extracomment>The app menu&apos;s last item, as macOS names it for every app.</extracomment>
+        <translation>Stillwickを終了</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>The Window menu&apos;s Minimize (Command-M), as macOS names it.</extracomment>
+        <translation>しまう</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The Window menu&apos;s Close (Command-W), as macOS names it.</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Stillwick Help</source>
+        <extracomment>The Help menu&apos;s item that opens the manual shipped with the app.</extracomment>
+        <translation>Stillwick ヘルプ</translation>
+    </message>
+    <message>
+        <source>Change Log</source>
+        <extracomment>The Help menu&apos;s item that opens the log of every change made to the Mac.</extracomment>
+        <translation>変更ログ</translation>
+    </message>
+    <message>
+        <source>Stillwick closes once the change has ended…</source>
+        <extracomment>The status bar after the window was closed while Block or Unblock runs as root.</extracomment>
+        <translation>変更が終わり次第、Stillwickを終了します…</translation>
+    </message>
+    <message>
+        <source>The manual was not found at %1. Install Stillwick again to get it back.</source>
+        <extracomment>An Error box; %1 is where the manual should be.</extracomment>
+        <translation>マニュアルが %1 に見つかりませんでした。Stillwickを再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: Stillwick could not find your Downloads folder.</source>
+        <extracomment>An Error box&apos;s reason when the system names no Downloads folder to save the profile in.</extracomment>
+        <translation>プロファイルは保存されませんでした: Stillwickが「ダウンロード」フォルダを見つけられませんでした。</translation>
+    </message>
+    <message>
+        <source>No change has been logged on this Mac yet. The change log begins with the first %1 or %2.</source>
+        <extracomment>An information box; %1 and %2 are the captions of the Block and Unblock buttons.</extracomment>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>Presentation</name>
     <message>
         <source>On · managed Mac, left alone %1</source>

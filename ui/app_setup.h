@@ -5,6 +5,7 @@
 #include "hosts_block.h"
 #include "records.h"
 #include "scripts.h"
+#include "system_paths.h"
 
 #include <QString>
 #include <functional>
@@ -39,6 +40,10 @@ struct AppSetup {
     std::shared_ptr<Dialogs> dialogs;
     // The user's Downloads folder, where the hold's profile is saved.
     QString downloads_dir;
+    // What Help opens: the manual that ships inside the app, and the log of
+    // every change made to the Mac.
+    QString manual_path;
+    QString change_log_path = LOG_FILE;
 };
 
 } // namespace stillwick

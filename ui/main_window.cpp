@@ -18,14 +18,30 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     // that no button shows a ring the user did not ask for.
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
+    // Centred where windows may go: never under the menu bar or the Dock.
     if (const QScreen *screen = this->screen())
-        move(centred_position(screen->size(), {WINDOW_WIDTH, WINDOW_HEIGHT}));
+        move(centred_in(screen->availableGeometry(), {WINDOW_WIDTH, WINDOW_HEIGHT}));
     w_ = build_window(this, theme_fonts());
+    menu_ = build_menu(this);
     connect(w_.btn_refresh, &OutlineButton::clicked, this, &MainWindow::refresh_clicked);
     connect(w_.btn_block, &OutlineButton::clicked, this, &MainWindow::block_clicked);
     connect(w_.btn_unblock, &OutlineButton::clicked, this, &MainWindow::unblock_clicked);
     connect(w_.btn_diagnose, &OutlineButton::clicked, this, &MainWindow::diagnose_clicked);
     connect(w_.btn_majors, &OutlineButton::clicked, this, &MainWindow::majors_clicked);
+    // A menu item or its shortcut asks for the same as its button.
+    connect(menu_.refresh, &QAction::triggered, this, &MainWindow::refresh_clicked);
+    connect(menu_.block, &QAction::triggered, this, &MainWindow::block_clicked);
+    connect(menu_.unblock, &QAction::triggered, this, &MainWindow::unblock_clicked);
+    connect(menu_.diagnose, &QAction::triggered, this, &MainWindow::diagnose_clicked);
+    connect(menu_.majors, &QAction::triggered, this, &MainWindow::majors_clicked);
+    connect(menu_.about, &QAction::triggered, this, &MainWindow::about_clicked);
+    connect(menu_.manual, &QAction::triggered, this, &MainWindow::manual_clicked);
+    connect(menu_.change_log, &QAction::triggered, this, &MainWindow::change_log_clicked);
+    connect(menu_.minimize, &QAction::triggered, this, &QWidget::showMinimized);
+    // The one window is the app: Quit is its close, which the controller may
+    // hold while a change runs.
+    connect(menu_.close, &QAction::triggered, this, &QWidget::close);
+    connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
 }
 
 MainWindow::~MainWindow() = default;
@@ -40,6 +56,9 @@ void MainWindow::set_busy(bool busy) {
     busy_ = busy;
     for (OutlineButton *button : buttons)
         button->setEnabled(!busy);
+    for (QAction *action :
+         {menu_.refresh, menu_.block, menu_.unblock, menu_.diagnose, menu_.majors})
+        action->setEnabled(!busy);
     name_status_icon();
     if (!busy && focused_) {
         if (focusWidget() == nullptr || focusWidget() == this)
@@ -94,16 +113,22 @@ void MainWindow::show_badge(const QString &text, const QString &color, const QSt
 }
 
 void MainWindow::show_look(const WindowLook &look) {
-    for (const RowLook &row : look.info_rows) {
-        QLabel *value = w_.info_rows.value(row.name);
-        set_fact(value, row.value.text);
-        set_colors(value, BG_CARD, row.value.color);
-    }
-    for (const RowLook &row : look.ota_rows) {
-        QLabel *value = w_.ota_rows.value(row.name);
-        set_fact(value, row.value.text);
-        set_colors(value, BG_CARD, row.value.color);
-    }
+    const auto show_rows = [](const QMap<QString, QLabel *> &labels, const QList<RowLook> &rows) {
+        for (const RowLook &row : rows) {
+            QLabel *value = labels.value(row.name);
+            // A row this window was not built with is a fault of the build,
+            // said where a developer reads it; the rows it has still show.
+            if (!value) {
+                qWarning("The window has no row named \"%s\"; its value \"%s\" is not shown.",
+                         qPrintable(row.name), qPrintable(row.value.text));
+                continue;
+            }
+            set_fact(value, row.value.text);
+            set_colors(value, BG_CARD, row.value.color);
+        }
+    };
+    show_rows(w_.info_rows, look.info_rows);
+    show_rows(w_.ota_rows, look.ota_rows);
     verdict_icon_ = look.icon;
     verdict_icon_name_ = look.icon_name;
     show_badge(look.badge.text, look.badge.color, look.badge_background);
@@ -120,6 +145,7 @@ void MainWindow::show_keep_blocked(const std::optional<RowView> &row) {
 
 void MainWindow::show_majors_held(const std::optional<RowView> &row, bool held) {
     w_.btn_majors->setText(held ? release_majors_caption() : hold_majors_caption());
+    menu_.majors->setText(w_.btn_majors->text());
     if (row) {
         set_fact(w_.majors_held_value, row->text);
         set_colors(w_.majors_held_value, BG_CARD, tone_color(row->tone));

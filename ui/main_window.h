@@ -3,6 +3,7 @@
 #include "outline_button.h"
 #include "presentation.h"
 #include "window_layout.h"
+#include "window_menu.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -33,7 +34,8 @@ public:
     // button's caption: it releases what is held.
     void show_majors_held(const std::optional<RowView> &row, bool held);
 
-    // While busy, every button is disabled and ignores presses.
+    // While busy, every button and the actions of the five are disabled and
+    // ignore presses and shortcuts.
     void set_busy(bool busy);
     bool busy() const { return busy_; }
 
@@ -47,6 +49,10 @@ Q_SIGNALS:
     void unblock_clicked();
     void diagnose_clicked();
     void majors_clicked();
+    // The menu bar's own: About Stillwick, and Help's two items.
+    void about_clicked();
+    void manual_clicked();
+    void change_log_clicked();
 
 private:
     // Tells screen readers the status bar's new text.
@@ -55,6 +61,7 @@ private:
     void name_status_icon();
 
     Widgets w_;
+    WindowMenu menu_;
     bool busy_ = false;
     // The last verdict's icon and what it means.
     QString verdict_icon_;

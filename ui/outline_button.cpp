@@ -36,18 +36,17 @@ QPainterPath outline_button_path(int w, int h, int r) {
 
 OutlineButton::OutlineButton(QWidget *parent, const QString &text, const QString &color, int width,
                              int height, int radius, std::optional<QFont> font_obj)
-    : QAbstractButton(parent), color(color), w(width), h(height), r(radius),
-      font_obj(std::move(font_obj)) {
+    : QAbstractButton(parent), color(color), w(width), h(height), r(radius) {
+    // The caption and its font are the button's own text() and font(); the
+    // focus policy is the style's for buttons, as QAbstractButton sets it:
+    // on a Mac, Tab only, and only while keyboard navigation is on.
     setText(text);
     setFixedSize(w, h);
-    // Tab only, never a click: a Mac button takes the focus from the
-    // keyboard, and only while keyboard navigation is on.
-    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_Hover, false);
     setCursor(Qt::PointingHandCursor);
-    if (this->font_obj)
-        setFont(*this->font_obj);
+    if (font_obj)
+        setFont(*font_obj);
     _draw_normal();
 }
 
@@ -106,7 +105,7 @@ void OutlineButton::paintEvent(QPaintEvent *) {
     }
 
     painter.setPen(stillwick::color(text_fill_));
-    painter.setFont(font_obj ? *font_obj : QWidget::font());
+    painter.setFont(font());
     // Centred on the floor-divided midpoint, as the caption's anchor.
     const QPointF centre(w / 2, h / 2);
     painter.drawText(QRectF(centre.x() - w, centre.y() - h, 2.0 * w, 2.0 * h), Qt::AlignCenter,
@@ -127,10 +126,13 @@ void OutlineButton::leaveEvent(QEvent *event) {
 
 void OutlineButton::keyPressEvent(QKeyEvent *event) {
     // Space comes from the base class; Return and Enter press the focused
-    // button too, as the Mac's keyboard navigation does.
+    // button too, as the Mac's keyboard navigation does, once per press: a
+    // held key repeats nothing.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
-        click();
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
         return;
     }
     QAbstractButton::keyPressEvent(event);

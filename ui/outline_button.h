@@ -55,7 +55,6 @@ private:
     const int w;
     const int h;
     const int r;
-    const std::optional<QFont> font_obj;
 
     Look look_ = Look::Normal;
     QString outline_;

@@ -1,5 +1,6 @@
 #include "window_controller.h"
 
+#include "app_texts.h"
 #include "background.h"
 #include "hold_majors.h"
 #include "keep_blocked_row.h"
@@ -10,8 +11,10 @@
 #include "theme.h"
 #include "window_texts.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
@@ -37,34 +40,59 @@ struct WindowController::Refreshed {
 };
 
 WindowController::WindowController(MainWindow *window, AppSetup setup)
-    : QObject(window), window_(window), setup_(std::move(setup)),
-      pool_(new QThreadPool(QCoreApplication::instance())) {
+    : QObject(window), window_(window), setup_(std::move(setup)) {
     if (!setup_.dialogs)
         setup_.dialogs = std::make_shared<MessageBoxDialogs>(window);
     // The workers mostly wait on commands, not on a core: a refresh's two
     // probes run side by side even on a Mac with one.
-    pool_->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+    pool_.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
     connect(window, &MainWindow::refresh_clicked, this, &WindowController::refresh);
     connect(window, &MainWindow::block_clicked, this, &WindowController::block);
     connect(window, &MainWindow::unblock_clicked, this, &WindowController::unblock);
     connect(window, &MainWindow::diagnose_clicked, this, &WindowController::diagnose);
     connect(window, &MainWindow::majors_clicked, this, &WindowController::hold_majors);
+    connect(window, &MainWindow::about_clicked, this, &WindowController::about);
+    connect(window, &MainWindow::manual_clicked, this, &WindowController::open_manual);
+    connect(window, &MainWindow::change_log_clicked, this, &WindowController::open_change_log);
+    window->installEventFilter(this);
     start_refresh();
 }
 
 WindowController::~WindowController() {
-    // Continuations die with this object. The pool's threads end as soon as
-    // their work does; the pool itself goes with the application, which
-    // waits for it.
-    pool_->setExpiryTimeout(0);
+    // Continuations die with this object; the workers end here, before the
+    // application and its translators go. Whoever ends the program first
+    // ends the commands that need not finish (a refresh's, an unanswered
+    // prompt), so that this waits only for a change the user authorised.
+    pool_.waitForDone();
+}
+
+bool WindowController::begin_job() {
+    return !busy_ && !asking_;
+}
+
+// A window that closed under a change would leave the user guessing whether
+// the Mac was changed: the close waits for the change's end and its result.
+bool WindowController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == window_ && event->type() == QEvent::Close && changing_) {
+        event->ignore();
+        close_when_changed_ = true;
+        window_->show_status(busy_icon(), closing_after_change_status(), YELLOW);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowController::set_busy(bool busy) {
+    busy_ = busy;
+    window_->set_busy(busy);
 }
 
 void WindowController::start_refresh() {
-    window_->set_busy(true);
+    set_busy(true);
     run_then(
-        *pool_, this,
+        pool_, this,
         [runner = setup_.runner, probes = setup_.probes, os_version = setup_.os_version,
-         hosts_path = setup_.hosts_path, known = hardware_, pool = pool_] {
+         hosts_path = setup_.hosts_path, known = hardware_, pool = &pool_] {
             // Side by side, so that the refresh takes as long as its slowest
             // command; the window still gets both records at once.
             QFuture<OtaStatus> ota = QtConcurrent::run(pool, [runner, probes, hosts_path] {
@@ -87,21 +115,27 @@ void WindowController::show_refreshed(const Refreshed &found) {
     window_->show_keep_blocked(keep_blocked_row(found.ota.keep_blocked, now, QLocale()));
     majors_held_ = found.ota.majors_held.has_value();
     window_->show_majors_held(majors_held_row(found.ota), majors_held_);
-    window_->set_busy(false);
+    set_busy(false);
 }
 
 void WindowController::refresh() {
+    if (!begin_job())
+        return;
     window_->show_badge(loading_badge(), YELLOW, BADGE_BG_WAITING);
     window_->show_status(busy_icon(), reading_status(), YELLOW);
     start_refresh();
 }
 
 void WindowController::block() {
+    if (!begin_job())
+        return;
+    asking_ = true;
     const Dialogs::CheckedAnswer answer = setup_.dialogs->question_with_check(
         block_question_title(), block_question_text(), keep_blocked_check_text(), guard_installed_);
+    asking_ = false;
     if (!answer.yes)
         return;
-    window_->set_busy(true);
+    set_busy(true);
     window_->show_status(busy_icon(), blocking_status(), YELLOW);
     run_script([clock = setup_.clock, uid = setup_.uid, keep = answer.checked](
                    CommandRunner &runner) { return do_block(runner, clock, uid, keep); },
@@ -109,9 +143,9 @@ void WindowController::block() {
 }
 
 void WindowController::unblock() {
-    if (!setup_.dialogs->question(unblock_question_title(), unblock_question_text()))
+    if (!begin_job() || !ask(unblock_question_title(), unblock_question_text()))
         return;
-    window_->set_busy(true);
+    set_busy(true);
     window_->show_status(busy_icon(), unblocking_status(), YELLOW);
     run_script([uid = setup_.uid](CommandRunner &runner) { return do_unblock(runner, uid); },
                unblock_success_text());
@@ -119,14 +153,20 @@ void WindowController::unblock() {
 
 void WindowController::run_script(std::function<CommandResult(CommandRunner &)> script,
                                   const QString &success_text) {
+    changing_ = true;
     run_then(
-        *pool_, this, [runner = setup_.runner, script] { return script(*runner); },
+        pool_, this, [runner = setup_.runner, script] { return script(*runner); },
         [this, success_text](const CommandResult &result) {
             if (result.returncode == 0)
                 setup_.dialogs->information(success_title(),
                                             with_settings_record_note(success_text, result.out));
             else
                 setup_.dialogs->error(error_title(), script_failure_text(result.err));
+            changing_ = false;
+            if (close_when_changed_) {
+                window_->close();
+                return;
+            }
             // Success or not, the Mac may have changed: read it again, a
             // moment after the script, as Read System Info does.
             window_->show_badge(loading_badge(), YELLOW, BADGE_BG_WAITING);
@@ -136,10 +176,12 @@ void WindowController::run_script(std::function<CommandResult(CommandRunner &)> 
 }
 
 void WindowController::diagnose() {
-    window_->set_busy(true);
+    if (!begin_job())
+        return;
+    set_busy(true);
     window_->show_status(busy_icon(), diagnosing_status(), YELLOW);
     run_then(
-        *pool_, this,
+        pool_, this,
         [runner = setup_.runner, probes = setup_.probes, hosts_path = setup_.hosts_path,
          backup_path = setup_.backup_path] {
             return probes.diagnostics(*runner, hosts_path, backup_path);
@@ -149,15 +191,17 @@ void WindowController::diagnose() {
             window_->show_status(busy_icon(),
                                  report.ok ? diagnosed_ok_status() : diagnosed_failed_status(),
                                  report.ok ? GREEN : YELLOW);
-            window_->set_busy(false);
+            set_busy(false);
         });
 }
 
 void WindowController::hold_majors() {
-    window_->set_busy(true);
+    if (!begin_job())
+        return;
+    set_busy(true);
     window_->show_status(busy_icon(), checking_management_status(), YELLOW);
     run_then(
-        *pool_, this,
+        pool_, this,
         [runner = setup_.runner] { return enrollment_is_managed(runner->run(ENROLLMENT_COMMAND)); },
         [this, release = majors_held_](bool managed) { majors_checked(managed, release); });
 }
@@ -170,7 +214,7 @@ void WindowController::majors_checked(bool managed, bool release) {
         return;
     }
     if (release) {
-        if (!setup_.dialogs->question(title, release_majors_question_text())) {
+        if (!ask(title, release_majors_question_text())) {
             majors_done(false);
             return;
         }
@@ -180,7 +224,7 @@ void WindowController::majors_checked(bool managed, bool release) {
             release_majors_success_text());
         return;
     }
-    if (!setup_.dialogs->question(title, hold_majors_question_text())) {
+    if (!ask(title, hold_majors_question_text())) {
         majors_done(false);
         return;
     }
@@ -191,7 +235,7 @@ void WindowController::majors_checked(bool managed, bool release) {
     };
     const QString path = QDir(setup_.downloads_dir).filePath(hold_majors_file_name());
     run_then(
-        *pool_, this,
+        pool_, this,
         [runner = setup_.runner, path, known_folder = !setup_.downloads_dir.isEmpty()] {
             // Written whole, and off the window's thread: Downloads may be a
             // synced folder, and a file that macOS sees half-written would be
@@ -201,8 +245,10 @@ void WindowController::majors_checked(bool managed, bool release) {
                 build_hold_majors_profile(HOLD_MAJORS_DEFAULT_DAYS, QUuid::createUuid(),
                                           QUuid::createUuid())
                     .toUtf8();
-            if (!known_folder || !file.open(QIODevice::WriteOnly) ||
-                file.write(profile) != profile.size() || !file.commit())
+            if (!known_folder)
+                return Opened{false, false, downloads_unknown_text()};
+            if (!file.open(QIODevice::WriteOnly) || file.write(profile) != profile.size() ||
+                !file.commit())
                 return Opened{false, false, file.errorString()};
             // macOS lists an opened profile as downloaded; System Settings
             // then shows it where the user installs it.
@@ -215,9 +261,10 @@ void WindowController::majors_checked(bool managed, bool release) {
         [this, path](const Opened &outcome) {
             if (!outcome.opened)
                 setup_.dialogs->error(
-                    error_title(), script_failure_text(outcome.saved ? outcome.reason
-                                                                     : hold_majors_write_failure(
-                                                                           path, outcome.reason)));
+                    error_title(),
+                    script_failure_text(outcome.saved || setup_.downloads_dir.isEmpty()
+                                            ? outcome.reason
+                                            : hold_majors_write_failure(path, outcome.reason)));
             majors_done(outcome.opened);
         });
 }
@@ -230,7 +277,47 @@ void WindowController::majors_done(bool opened) {
         window_->show_status(busy_icon(), hold_majors_install_status(setup_.os_version), YELLOW);
     else
         restore_status();
-    window_->set_busy(false);
+    set_busy(false);
+}
+
+bool WindowController::ask(const QString &title, const QString &text) {
+    asking_ = true;
+    const bool yes = setup_.dialogs->question(title, text);
+    asking_ = false;
+    return yes;
+}
+
+void WindowController::about() {
+    setup_.dialogs->information(about_item(), about_text());
+}
+
+void WindowController::open_manual() {
+    open_file(setup_.manual_path, QStringLiteral("-t "), manual_missing_text(setup_.manual_path));
+}
+
+void WindowController::open_change_log() {
+    open_file(setup_.change_log_path, QString(), change_log_missing_text());
+}
+
+void WindowController::open_file(const QString &path, const QString &options,
+                                 const QString &missing) {
+    struct Opened {
+        bool found = false;
+        CommandResult result;
+    };
+    run_then(
+        pool_, this,
+        [runner = setup_.runner, path, options] {
+            if (path.isEmpty() || !QFileInfo::exists(path))
+                return Opened{};
+            return Opened{true, runner->run(QStringLiteral("open ") + options + quoted(path))};
+        },
+        [this, missing](const Opened &opened) {
+            if (!opened.found)
+                setup_.dialogs->information(help_menu_title(), missing);
+            else if (opened.result.returncode != 0)
+                setup_.dialogs->error(error_title(), script_failure_text(opened.result.err));
+        });
 }
 
 void WindowController::restore_status() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace stillwick {
@@ -19,6 +20,14 @@ constexpr int floor_div(int a, int b) {
 constexpr QPoint centred_position(QSize screen, QSize window) {
     return {floor_div(screen.width() - window.width(), 2),
             floor_div(screen.height() - window.height(), 2)};
+}
+
+// Top-left corner that centres `window` within `available`, the part of a
+// screen that windows may use (below the menu bar, beside the Dock). Where
+// the window fits this is QStyle::alignedRect's centre; where it does not,
+// the offset rounds toward negative infinity, as above.
+constexpr QPoint centred_in(QRect available, QSize window) {
+    return available.topLeft() + centred_position(available.size(), window);
 }
 
 } // namespace stillwick

@@ -4,6 +4,7 @@
 // what changed.
 
 #include "answering_dialogs.h"
+#include "app_texts.h"
 #include "demo_session.h"
 #include "hosts_block.h"
 #include "mac_sandbox.h"
@@ -212,17 +213,24 @@ private Q_SLOTS:
                      qPrintable(part + QStringLiteral("\nnot in:\n") + summary));
     }
 
-    // The window closes while nobody has answered the prompt: as in the real
-    // program, the prompt goes with it, and nothing of the block runs.
+    // The window is closed while nobody has answered the prompt: it stays
+    // and says it closes once the change has ended. When the prompt is gone
+    // (here ended, as a quit may end it) the window closes after the error,
+    // and nothing of the block has run.
     void closing_at_an_open_prompt_takes_the_prompt_along() {
         Demo demo("");
         QTRY_COMPARE_WITH_TIMEOUT(demo.badge(), NOT_BLOCKED, SLOW);
         demo.press(testing::WindowView(demo.session->window()).button("btn_block"));
         QTRY_VERIFY_WITH_TIMEOUT(prompt_running(), SLOW);
 
-        QVERIFY(demo.session->window()->close());
+        QVERIFY(!demo.session->window()->close());
+        QVERIFY(demo.session->window()->isVisible());
+        QCOMPARE(testing::WindowView(demo.session->window()).label("bottom_label")->text(),
+                 closing_after_change_status());
         demo.session->end_running_commands();
         QTRY_VERIFY_WITH_TIMEOUT(!prompt_running(), SLOW);
+        QTRY_VERIFY_WITH_TIMEOUT(!demo.session->window()->isVisible(), SLOW);
+        QCOMPARE(demo.dialogs->shown.last().kind, QStringLiteral("error"));
         QVERIFY(!hosts_contains_block());
         QVERIFY2(demo.session->changes().contains(QStringLiteral("/etc/hosts: unchanged\n")),
                  qPrintable(demo.session->changes()));

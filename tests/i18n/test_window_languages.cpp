@@ -3,6 +3,7 @@
 // (with Qt's own Yes), and the root file's sentences reach it by id.
 
 #include "app_fixture.h"
+#include "app_texts.h"
 #include "dialogs.h"
 #include "keep_blocked_row.h"
 #include "main_window.h"
@@ -248,7 +249,7 @@ private Q_SLOTS:
              {checking_status(), reading_status(), blocking_status(), unblocking_status(),
               diagnosing_status(), diagnosed_ok_status(), diagnosed_failed_status(),
               checking_management_status(), releasing_majors_status(),
-              hold_majors_install_status(QStringLiteral("14.6")),
+              closing_after_change_status(), hold_majors_install_status(QStringLiteral("14.6")),
               hold_majors_install_status(QStringLiteral("15.1"))}) {
             window.show_status(busy_icon(), status, YELLOW);
             measure(&window, measured);
@@ -364,7 +365,8 @@ private Q_SLOTS:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             yes = box->button(QMessageBox::Yes)->text();
-            text = box->text();
+            // The question below the short message, as a Mac alert has it.
+            text = box->informativeText();
             box->button(QMessageBox::No)->click();
         });
         QVERIFY(!dialogs.question(block_question_title(), block_question_text()));

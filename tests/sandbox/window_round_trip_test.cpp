@@ -342,9 +342,10 @@ private Q_SLOTS:
         QVERIFY(!MacSandbox::exists(QStringLiteral("/var/run/prompt-open")));
     }
 
-    // What the program does when its window closes at an open prompt: the
-    // runner's children are ended, so the prompt goes with the window and
-    // nothing of the block runs.
+    // When the program must end at an open prompt all the same, the
+    // runner's children are ended before the window goes (its controller
+    // waits for its workers), so the prompt goes with it and nothing of the
+    // block runs.
     void quitting_at_the_prompt_takes_the_prompt_with_it() {
         const auto before = MacSandbox::snapshot();
         std::shared_ptr<ProcessRunner> runner;
@@ -356,8 +357,8 @@ private Q_SLOTS:
             press(w.button("btn_block"));
             QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(QStringLiteral("/var/run/prompt-open")),
                                      SLOW);
+            runner->terminate_running();
         }
-        runner->terminate_running();
         const std::weak_ptr<ProcessRunner> watched = runner;
         runner.reset();
         QTRY_VERIFY_WITH_TIMEOUT(watched.expired(), SLOW);

@@ -35,9 +35,14 @@ public:
         std::lock_guard lock(gate_mutex_);
         return waiting_;
     }
+    // The command lines held right now; a privileged script is "root".
+    QStringList held() const {
+        std::lock_guard lock(gate_mutex_);
+        return held_;
+    }
 
     CommandResult run(const QString &cmd) override {
-        hold([&] {
+        hold(cmd, [&] {
             for (const QString &part : closed_)
                 if (cmd.contains(part))
                     return true;
@@ -46,7 +51,7 @@ public:
         return FakeRunner::run(cmd);
     }
     CommandResult run_as_root(const QString &script_body) override {
-        hold([&] { return root_closed_; });
+        hold(QStringLiteral("root"), [&] { return root_closed_; });
         CommandResult result = FakeRunner::run_as_root(script_body);
         std::lock_guard lock(gate_mutex_);
         root_returned_at_ = std::chrono::steady_clock::now();
@@ -61,19 +66,22 @@ public:
     ~GatedRunner() override { open_gates(); }
 
 private:
-    template <typename Closed> void hold(Closed closed) {
+    template <typename Closed> void hold(const QString &what, Closed closed) {
         std::unique_lock lock(gate_mutex_);
         if (!closed())
             return;
         ++waiting_;
+        held_.append(what);
         changed_.notify_all();
         changed_.wait(lock, [&] { return !closed(); });
+        held_.removeOne(what);
         --waiting_;
     }
 
     mutable std::mutex gate_mutex_;
     std::condition_variable changed_;
     QStringList closed_;
+    QStringList held_;
     bool root_closed_ = false;
     int waiting_ = 0;
     std::chrono::steady_clock::time_point root_returned_at_;

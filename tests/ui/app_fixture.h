@@ -186,6 +186,9 @@ struct AppFixture : WindowView {
     QPointer<WindowController> controller;
     // Where Hold Major Upgrades saves its profile; none unless a test says.
     QString downloads_dir;
+    // What Help opens; nothing unless a test says.
+    QString manual_path;
+    QString change_log_path = QStringLiteral("/nonexistent/Stillwick.log");
 
     void start() {
         window = std::make_unique<MainWindow>();
@@ -200,6 +203,8 @@ struct AppFixture : WindowView {
         setup.backup_path = QStringLiteral("/nonexistent/hosts.backup");
         setup.dialogs = dialogs;
         setup.downloads_dir = downloads_dir;
+        setup.manual_path = manual_path;
+        setup.change_log_path = change_log_path;
         controller = new WindowController(window.get(), std::move(setup));
         window->show();
     }

@@ -10,6 +10,7 @@
 #include "theme.h"
 #include "ui_test_main.h"
 #include "window_controller.h"
+#include "window_texts.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -521,12 +522,14 @@ private Q_SLOTS:
         fixture.runner->close_gate(MAC_INFO_CMD);
         fixture.start();
         QTRY_COMPARE(fixture.runner->waiting(), 1);
-        delete fixture.controller.data();
-        // The worker still holds the runner it is waiting in.
+        // The worker holds the runner it is waiting in.
         QVERIFY(fixture.runner.use_count() > 1);
+        // Its result comes while the controller goes, with no event loop
+        // run in between.
         fixture.runner->open_gates();
-        // The worker lets go of the runner only after it has finished.
-        QTRY_COMPARE(fixture.runner.use_count(), 1L);
+        delete fixture.controller.data();
+        // The controller waited for its worker, which has let go.
+        QCOMPARE(fixture.runner.use_count(), 1L);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(picture(fixture).badge, QStringLiteral("  CHECKING  "));
@@ -535,9 +538,9 @@ private Q_SLOTS:
         QCOMPARE(sorted(fixture.runner->calls()), sorted({OTA_STATUS_CMD, MAC_INFO_CMD}));
     }
 
-    // What main does when the window closes with a command still running:
-    // the runner ends it, and the controller's pool then finishes at once,
-    // so the program can end by returning from main.
+    // What main does when the window closes with a refresh's command still
+    // running: the runner ends it, and the controller's destructor then
+    // joins its pool at once, so the program can end by returning from main.
     void quitting_ends_the_commands_then_joins() {
         auto runner = std::make_shared<ProcessRunner>();
         std::atomic<int> spawned = 0;
@@ -560,9 +563,11 @@ private Q_SLOTS:
         clock.start();
         runner->terminate_running();
         delete controller;
+        // Joined by the controller itself, before the application and its
+        // translators go: nothing is left running for it to wait for.
+        QCOMPARE(runner.use_count(), 1L);
+        QVERIFY(QCoreApplication::instance()->findChildren<QThreadPool *>().isEmpty());
         window.reset();
-        for (QThreadPool *pool : QCoreApplication::instance()->findChildren<QThreadPool *>())
-            QVERIFY(pool->waitForDone(60000));
         QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(spawned.load(), 1);
         QCOMPARE(runner.use_count(), 1L);
@@ -665,6 +670,7 @@ private Q_SLOTS:
         MessageBoxDialogs dialogs(&owner);
         QString seen_title;
         QString seen_text;
+        QString seen_informative;
         QWidget *seen_parent = nullptr;
         const auto answer = [&](QMessageBox::StandardButton choice) {
             QTimer::singleShot(0, [&, choice] {
@@ -672,6 +678,7 @@ private Q_SLOTS:
                 QVERIFY(box);
                 seen_title = box->windowTitle();
                 seen_text = box->text();
+                seen_informative = box->informativeText();
                 seen_parent = box->parentWidget();
                 box->button(choice)->click();
             });
@@ -679,14 +686,87 @@ private Q_SLOTS:
         answer(QMessageBox::Yes);
         QVERIFY(dialogs.question(QStringLiteral("Block OTA Updates"), QStringLiteral("Continue?")));
         QCOMPARE(seen_title, QStringLiteral("Block OTA Updates"));
-        QCOMPARE(seen_text, QStringLiteral("Continue?"));
+        // As a Mac alert: a short message, the long text below it.
+        QCOMPARE(seen_text, QStringLiteral("Block OTA Updates"));
+        QCOMPARE(seen_informative, QStringLiteral("Continue?"));
         QCOMPARE(seen_parent, &owner);
         answer(QMessageBox::No);
         QVERIFY(!dialogs.question(QStringLiteral("Unblock OTA Updates"), QStringLiteral("x")));
         answer(QMessageBox::Ok);
         dialogs.error(QStringLiteral("Error"), QStringLiteral("Failed:\n\nCancelled or failed."));
-        QCOMPARE(seen_text, QStringLiteral("Failed:\n\nCancelled or failed."));
+        QCOMPARE(seen_text, QStringLiteral("Error"));
+        QCOMPARE(seen_informative, QStringLiteral("Failed:\n\nCancelled or failed."));
         QCOMPARE(seen_parent, &owner);
+    }
+
+    void return_and_escape_answer_every_question_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        QTest::newRow("block, Return") << QStringLiteral("btn_block") << int(Qt::Key_Return);
+        QTest::newRow("block, Escape") << QStringLiteral("btn_block") << int(Qt::Key_Escape);
+        QTest::newRow("unblock, Return") << QStringLiteral("btn_unblock") << int(Qt::Key_Return);
+        QTest::newRow("unblock, Escape") << QStringLiteral("btn_unblock") << int(Qt::Key_Escape);
+        QTest::newRow("release, Return") << QStringLiteral("btn_majors") << int(Qt::Key_Return);
+        QTest::newRow("release, Escape") << QStringLiteral("btn_majors") << int(Qt::Key_Escape);
+    }
+
+    // With the toolkit's real boxes: every question names Yes as its
+    // default and No as its escape, so Return runs the script and Escape
+    // changes nothing; the result box closes with either key.
+    void return_and_escape_answer_every_question() {
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        AppFixture fixture;
+        fixture.dialogs = nullptr;
+        OtaStatus ota = ota_status(false, true, 0);
+        // Held majors, so that the fifth button asks to release them.
+        ota.majors_held = 90;
+        settle(fixture, ota);
+        fixture.runner->answer_root({0, QStringLiteral("DONE\n"), {}});
+        fixture.runner->answer(ENROLLMENT_COMMAND, {0, QStringLiteral("MDM enrollment: No\n"), {}});
+
+        struct Seen {
+            QString title;
+            QString text;
+            QString informative;
+            QString default_button;
+            QString escape_button;
+        };
+        QList<Seen> seen;
+        QTimer answerer;
+        answerer.setInterval(5);
+        connect(&answerer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            const auto name = [box](QAbstractButton *button) {
+                return button ? QString::number(box->standardButton(button)) : QString();
+            };
+            seen.append({box->windowTitle(), box->text(), box->informativeText(),
+                         name(box->defaultButton()), name(box->escapeButton())});
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        answerer.start();
+
+        fixture.button(action)->click();
+        const bool yes = key == Qt::Key_Return;
+        // The question, then after Yes the result box.
+        QTRY_COMPARE(seen.size(), yes ? 2 : 1);
+        const QString yes_button = QString::number(QMessageBox::Yes);
+        const QString no_button = QString::number(QMessageBox::No);
+        const QString ok_button = QString::number(QMessageBox::Ok);
+        QCOMPARE(seen[0].text, seen[0].title);
+        QVERIFY(!seen[0].informative.isEmpty());
+        QCOMPARE(seen[0].default_button, yes_button);
+        QCOMPARE(seen[0].escape_button, no_button);
+        if (yes) {
+            QCOMPARE(seen[1].title, success_title());
+            QCOMPARE(seen[1].default_button, ok_button);
+            QCOMPARE(seen[1].escape_button, ok_button);
+        }
+        QTRY_VERIFY(!fixture.controller->busy());
+        QCOMPARE(fixture.runner->root_calls().size(), yes ? 1 : 0);
+        QCOMPARE(seen.size(), yes ? 2 : 1);
     }
 };
 

@@ -2,6 +2,7 @@
 // profile in place, what it runs, and the words of the status bar.
 
 #include "app_fixture.h"
+#include "app_texts.h"
 #include "hold_majors.h"
 #include "majors_held.h"
 #include "outline_button.h"
@@ -130,6 +131,25 @@ private Q_SLOTS:
                                     "/nonexistent/Downloads/")),
                  qPrintable(fixture.dialogs->shown[1].text));
         // Only the enrollment question ran; nothing was opened.
+        QCOMPARE(fixture.runner->calls().mid(before), QStringList{ENROLLMENT_COMMAND});
+        QCOMPARE(fixture.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
+    }
+
+    // A Mac user without a known Downloads folder reads why nothing was
+    // saved, not a file name without a folder and "Unknown error".
+    void no_downloads_folder_is_said() {
+        AppFixture fixture;
+        fixture.downloads_dir = QString();
+        fixture.runner->answer(ENROLLMENT_COMMAND,
+                               enrollment("Enrolled via DEP: No\nMDM enrollment: No\n"));
+        settle(fixture, not_blocked());
+        const qsizetype before = fixture.runner->calls().size();
+
+        fixture.button("btn_majors")->click();
+        QTRY_COMPARE(fixture.dialogs->shown.size(), 2);
+        QTRY_VERIFY(fixture.button("btn_majors")->isEnabled());
+        QCOMPARE(fixture.dialogs->shown[1].kind, QStringLiteral("error"));
+        QCOMPARE(fixture.dialogs->shown[1].text, script_failure_text(downloads_unknown_text()));
         QCOMPARE(fixture.runner->calls().mid(before), QStringList{ENROLLMENT_COMMAND});
         QCOMPARE(fixture.label("bottom_label")->text(), NOT_BLOCKED_STATUS);
     }

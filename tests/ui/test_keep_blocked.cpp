@@ -140,12 +140,14 @@ private Q_SLOTS:
         owner.show();
         MessageBoxDialogs dialogs(&owner);
         QString seen_text;
+        QString seen_informative;
         QString seen_check;
         bool seen_checked = !offered;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             seen_text = box->text();
+            seen_informative = box->informativeText();
             QCheckBox *check = box->checkBox();
             QVERIFY(check);
             seen_check = check->text();
@@ -156,7 +158,9 @@ private Q_SLOTS:
         });
         const Dialogs::CheckedAnswer answer = dialogs.question_with_check(
             block_question_title(), block_question_text(), keep_blocked_check_text(), offered);
-        QCOMPARE(seen_text, block_question_text());
+        // As a Mac alert: the short message, the question below it.
+        QCOMPARE(seen_text, block_question_title());
+        QCOMPARE(seen_informative, block_question_text());
         QCOMPARE(seen_check, keep_blocked_check_text());
         QCOMPARE(seen_checked, offered);
         QTEST(answer.yes, "yes");

@@ -2,11 +2,13 @@
 #include "gradient_strip.h"
 #include "outline_button.h"
 #include "presentation.h"
+#include "status_look.h"
 #include "theme.h"
 #include "ui_test_main.h"
 #include "window_geometry.h"
 
 #include <QRegularExpression>
+#include <QStyle>
 #include <QtTest>
 
 using namespace stillwick;
@@ -91,6 +93,47 @@ private Q_SLOTS:
         QCOMPARE(stillwick::centred_position(screen, {860, 600}), position);
     }
 
+    void centred_in_the_available_area_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("position");
+        // Below a 25 px menu bar, beside a Dock at the bottom or the left.
+        QTest::newRow("Dock below") << QRect(0, 25, 1440, 805) << QPoint(290, 127);
+        QTest::newRow("Dock at the left") << QRect(80, 25, 1360, 875) << QPoint(330, 162);
+        QTest::newRow("second screen") << QRect(1440, 0, 1920, 1080) << QPoint(1970, 240);
+        QTest::newRow("exact fit") << QRect(10, 20, 860, 600) << QPoint(10, 20);
+        QTest::newRow("one pixel short") << QRect(0, 25, 859, 599) << QPoint(-1, 24);
+    }
+
+    // Where the window fits, the centre Qt's styles give; where it does
+    // not, the offset still rounds down.
+    void centred_in_the_available_area() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, position);
+        QCOMPARE(stillwick::centred_in(available, {860, 600}), position);
+        if (available.width() >= 860 && available.height() >= 600)
+            QCOMPARE(position,
+                     QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {860, 600}, available)
+                         .topLeft());
+    }
+
+    // A row this window was not built with is reported, not shown, and the
+    // rows it has are shown all the same.
+    void an_unknown_row_is_reported_not_shown() {
+        MainWindow window;
+        const WindowView view(&window);
+        WindowLook look = window_look(intel_t2_mac(), ota_status(true, false));
+        look.info_rows.prepend({QStringLiteral("FIRMWARE"), {QStringLiteral("2069.0"), FG_VALUE}});
+        look.ota_rows.append({QStringLiteral("GUARD"), {QStringLiteral("On"), GREEN}});
+        QTest::ignoreMessage(QtWarningMsg, "The window has no row named \"FIRMWARE\"; its value "
+                                           "\"2069.0\" is not shown.");
+        QTest::ignoreMessage(
+            QtWarningMsg, "The window has no row named \"GUARD\"; its value \"On\" is not shown.");
+        window.show_look(look);
+        QCOMPARE(view.value("MODEL")->text(), look.info_rows[1].value.text);
+        QCOMPARE(view.value("HOSTS")->text(), look.ota_rows[0].value.text);
+        QVERIFY(window.findChildren<QLabel *>(QStringLiteral("value:FIRMWARE")).isEmpty());
+    }
+
     void window_is_fixed_and_titled() {
         QWidget *root = fixture.window.get();
         QCOMPARE(root->windowTitle(),
@@ -99,7 +142,8 @@ private Q_SLOTS:
         QCOMPARE(root->minimumSize(), QSize(860, 600));
         QCOMPARE(root->maximumSize(), QSize(860, 600));
         QCOMPARE(bg(root), BG_MAIN);
-        QCOMPARE(root->pos(), stillwick::centred_position(root->screen()->size(), {860, 600}));
+        QCOMPARE(root->pos(),
+                 stillwick::centred_in(root->screen()->availableGeometry(), {860, 600}));
     }
 
     void layout_holds_the_derived_geometry() {

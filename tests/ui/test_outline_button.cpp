@@ -3,6 +3,7 @@
 #include "ui_test_main.h"
 
 #include <QAccessible>
+#include <QStyle>
 #include <QtTest>
 
 using namespace stillwick;
@@ -154,14 +155,18 @@ private Q_SLOTS:
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
     }
 
-    // Tab gives it the focus (on a Mac only while keyboard navigation is
-    // on), a click never does.
+    // It takes the focus as the style's buttons do: Tab gives it (on a Mac
+    // only while keyboard navigation is on), a click only where the style's
+    // buttons take the focus on a click, as they do not on a Mac.
     void takes_the_focus_from_tab_only_at_its_size() {
-        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        const auto style_policy =
+            Qt::FocusPolicy(button->style()->styleHint(QStyle::SH_Button_FocusPolicy));
+        QCOMPARE(button->focusPolicy(), style_policy);
         QCOMPARE(button->size(), QSize(200, 48));
         QCOMPARE(button->minimumSize(), button->maximumSize());
         act(QStringLiteral("press"));
-        QVERIFY(!button->hasFocus());
+        QCOMPARE(button->hasFocus(), (style_policy & Qt::ClickFocus) != 0);
+        button->clearFocus();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_Tab);
@@ -189,6 +194,33 @@ private Q_SLOTS:
         button->setEnabled(enabled);
         QTest::keyClick(button, Qt::Key(key));
         QCOMPARE(runs, commands);
+    }
+
+    // Return held down acts once: its repeats press nothing.
+    void a_held_return_acts_once() {
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        QTest::keyPress(button, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(button, &repeat);
+        }
+        QTest::keyRelease(button, Qt::Key_Return);
+        QCOMPARE(runs, 1);
+    }
+
+    // The caption and its font are the button's own: a font set later draws.
+    void draws_its_own_font_and_text() {
+        const auto drawn = [this] {
+            QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+            button->render(&image);
+            return image;
+        };
+        const QImage before = drawn();
+        QFont bigger = button->font();
+        bigger.setPointSize(bigger.pointSize() * 2);
+        button->setFont(bigger);
+        QVERIFY(drawn() != before);
     }
 
     // The focus shows as a ring around the outline, and goes with it.

@@ -1,10 +1,15 @@
 #include "app_fixture.h"
 #include "outline_button.h"
 #include "theme.h"
+#include "translations.h"
 #include "ui_test_main.h"
 
 #include <QDir>
 #include <QEnterEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace stillwick;
@@ -218,6 +223,54 @@ private Q_SLOTS:
         QTest::mouseClick(fixture.button("btn_diagnose"), Qt::LeftButton, {}, QPoint(100, 24));
         QCOMPARE(fixture.button("btn_refresh")->look(), OutlineButton::Look::Disabled);
         QVERIFY(!save(fixture.window.get(), QStringLiteral("window-diagnosing")).isEmpty());
+    }
+
+    void menu_bar_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("de") << QStringLiteral("de");
+    }
+
+    // The window below its menu bar, the actions' menu pulled down, as the
+    // Mac shows them at the top of the screen; here Qt's own style draws
+    // them, and Ctrl stands for the Command key.
+    void menu_bar() {
+        QFETCH(QString, language);
+        const auto use_language = [](const QString &name) {
+            for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+            return install_translators(*qApp, QLocale(name));
+        };
+        QCOMPARE(use_language(language), language);
+        AppFixture fixture;
+        settle(fixture, intel_t2_mac(),
+               ota_status(false, true, 0, QStringLiteral("enabled"), QStringLiteral("1")));
+        auto *bar = fixture.window->findChild<QMenuBar *>(QStringLiteral("menu_bar"));
+        auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("menu:actions"));
+        QVERIFY(bar && menu);
+        bar->resize(860, bar->sizeHint().height());
+        menu->adjustSize();
+        const QImage bar_image = bar->grab().toImage();
+        const QImage menu_image = menu->grab().toImage();
+        QCoreApplication::processEvents();
+        const QImage window_image = fixture.window->grab().toImage();
+        use_language(QStringLiteral("en"));
+        QVERIFY(bar_image.height() > 0 && menu_image.height() > 0);
+
+        QImage picture(860, bar_image.height() + 600, QImage::Format_ARGB32_Premultiplied);
+        // The bar draws on its palette's window colour, as the Mac's does.
+        picture.fill(bar->palette().color(QPalette::Window));
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, bar_image);
+        painter.drawImage(0, bar_image.height(), window_image);
+        painter.drawImage(bar->actionGeometry(menu->menuAction()).x(), bar_image.height(),
+                          menu_image);
+        painter.end();
+        QDir().mkpath(QStringLiteral(STILLWICK_TEST_OUTPUT));
+        QVERIFY(picture.save(QStringLiteral(STILLWICK_TEST_OUTPUT "/menu-") + language +
+                             QStringLiteral(".png")));
     }
 };
 
