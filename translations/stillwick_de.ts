@@ -66,7 +66,7 @@
     <message>
         <source>No change has been logged on this Mac yet. The change log begins with the first %1 or %2.</source>
         <extracomment>An information box; %1 and %2 are the captions of the Block and Unblock buttons.</extracomment>
-        <translation>Aktionen</translation>
+        <translation>Auf diesem Mac wurde noch keine Änderung protokolliert. Das Änderungsprotokoll beginnt mit dem ersten „%1“ oder „%2“.</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@
     <message>
         <source>No change has been logged on this Mac yet. The change log begins with the first %1 or %2.</source>
         <extracomment>An information box; %1 and %2 are the captions of the Block and Unblock buttons.</extracomment>
-        <translation>Acciones</translation>
+        <translation>Todavía no se ha registrado ningún cambio en este Mac. El registro de cambios empieza con el primer «%1» o «%2».</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_419">
 <context>
+    <name>AppTexts</name>
+    <message>
+        <source>Actions</source>
+        <extracomment>The menu bar&apos;s menu that holds the five buttons&apos; actions.</extracomment>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>macOS&apos;s own Window menu, named as the Mac names it.</extracomment>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>macOS&apos;s own Help menu, named as the Mac names it.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About Stillwick</source>
+        <extracomment>The app menu&apos;s first item, as macOS names it for every app.</extracomment>
+        <translation>Acerca de Stillwick</translation>
+    </message>
+    <message>
+        <source>Quit Stillwick</source>
+        <extracomment>The app menu&apos;s last item, as macOS names it for every app.</extracomment>
+        <translation>Salir de Stillwick</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <extracomment>The Window menu&apos;s Minimize (Command-M), as macOS names it.</extracomment>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The Window menu&apos;s Close (Command-W), as macOS names it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Stillwick Help</source>
+        <extracomment>The Help menu&apos;s item that opens the manual shipped with the app.</extracomment>
+        <translation>Ayuda de Stillwick</translation>
+    </message>
+    <message>
+        <source>Change Log</source>
+        <extracomment>The Help menu&apos;s item that opens the log of every change made to the Mac.</extracomment>
+        <translation>Registro de cambios</translation>
+    </message>
+    <message>
+        <source>Stillwick closes once the change has ended…</source>
+        <extracomment>The status bar after the window was closed while Block or Unblock runs as root.</extracomment>
+        <translation>Stillwick se cerrará cuando termine el cambio…</translation>
+    </message>
+    <message>
+        <source>The manual was not found at %1. Install Stillwick again to get it back.</source>
+        <extracomment>An Error box; %1 is where the manual should be.</extracomment>
+        <translation>No se encontró el manual en %1. Vuelve a instalar Stillwick para recuperarlo.</translation>
+    </message>
+    <message>
+        <source>The profile was not saved: Stillwick could not find your Downloads folder.</source>
+        <extracomment>An Error box&apos;s reason when the system names no Downloads folder to save the profile in.</extracomment>
+        <translation>No se guardó el perfil: Stillwick no encontró tu carpeta Descargas.</translation>
+    </message>
+    <message>
+        <source>No change has been logged on this Mac yet. The change log begins with the first %1 or %2.</source>
+        <extracomment>An information box; %1 and %2 are the captions of the Block and Unblock buttons.</extracomment>
+        <translation>Todavía no se registró ningún cambio en esta Mac. El registro de cambios empieza con el primer «%1» o «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Presentation</name>
     <message>
         <source>On · managed Mac, left alone %1</source>

@@ -66,7 +66,7 @@
     <message>
         <source>No change has been logged on this Mac yet. The change log begins with the first %1 or %2.</source>
         <extracomment>An information box; %1 and %2 are the captions of the Block and Unblock buttons.</extracomment>
-        <translation>Actions</translation>
+        <translation>Aucune modification n’a encore été consignée sur ce Mac. Le journal des modifications commence avec le premier « %1 » ou « %2 ».</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@
     <message>
         <source>No change has been logged on this Mac yet. The change log begins with the first %1 or %2.</source>
         <extracomment>An information box; %1 and %2 are the captions of the Block and Unblock buttons.</extracomment>
-        <translation>操作</translation>
+        <translation>このMacではまだ変更が記録されていません。変更ログは最初の「%1」または「%2」から始まります。</translation>
     </message>
 </context>
 <context>

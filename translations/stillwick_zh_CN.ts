@@ -66,7 +66,7 @@
     <message>
         <source>No change has been logged on this Mac yet. The change log begins with the first %1 or %2.</source>
         <extracomment>An information box; %1 and %2 are the captions of the Block and Unblock buttons.</extracomment>
-        <translation>操作</translation>
+        <translation>此 Mac 上尚未记录任何更改。更改日志从第一次“%1”或“%2”开始。</translation>
     </message>
 </context>
 <context>
