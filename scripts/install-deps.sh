@@ -18,6 +18,9 @@ packages="cmake g++ make qt6-base-dev libgl-dev fonts-noto-color-emoji fonts-dej
 # libFuzzer runtimes; the simulated Mac of macsim/ needs unshare
 # (util-linux) and python3 for its stand-in osascript and sudo.
 packages="$packages clang libclang-rt-dev util-linux python3"
+# Its awk is the one true awk that macOS ships (original-awk), and its
+# /bin/sh is bash, as macOS's is.
+packages="$packages original-awk bash"
 # The window's translations: Qt's CMake functions for them (qt6-tools-dev),
 # lupdate and lrelease (qt6-l10n-tools), and Qt's own catalogues that the
 # program carries for Yes and No (qt6-translations-l10n).
