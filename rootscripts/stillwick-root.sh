@@ -136,6 +136,14 @@ run_lock() {
             continue
         fi
         run_lock_mine=$((${run_lock_mine:-0} + 1))
+        # From the moment its entry is made, a run that holds the lock goes
+        # to its end whatever becomes of whoever started it (a window that
+        # quits, an osascript that is ended, a terminal that closes): a
+        # write to a stream nobody reads any more fails instead of ending
+        # it, and the change log still says how it ended. The tools it
+        # starts inherit the same. Before, nothing has changed, and those
+        # signals end the run.
+        trap '' HUP PIPE TERM
         if /bin/ln -s "$$ $run_lock_start" "$run_lock_dir/$run_lock_mine" 2>/dev/null; then
             if [ "$(run_lock_top)" = "$run_lock_mine" ]; then
                 for run_lock_entry in $(/bin/ls "$run_lock_dir"); do
@@ -149,8 +157,9 @@ run_lock() {
         # volume), or another run has just taken its own back.
         elif [ ! -L "$run_lock_dir/$run_lock_mine" ]; then
             run_lock_failed=$((run_lock_failed + 1))
-            [ "$run_lock_failed" -lt 10 ] || return 2
         fi
+        trap - HUP PIPE TERM
+        [ "$run_lock_failed" -lt 10 ] || return 2
     done
 }
 
