@@ -357,10 +357,16 @@ hosts_text() { # FILE STATE [TIME]
 # prints them on lines of their own below the folder's, an inherited one
 # as "1: user:NAME inherited allow add_file"; macOS's own deny entries,
 # such as "group:everyone deny delete", take no right away from root and
-# give none to anyone). Tests that run the hosts functions on files of
-# their own, which no user but root could pass, replace this function.
+# give none to anyone), on the volume that holds the hosts file's own
+# folder (/private/etc): another volume may be mounted to ignore ownership,
+# where root sees the stored owner while every user has the owner's rights.
+# Tests that run the hosts functions on files of their own, which no user
+# but root could pass, replace this function.
 root_only_folder() { # FOLDER
     root_only=$(cd -P "$1" 2>/dev/null && pwd -P) || return 1
+    root_only_volume=$(/usr/bin/stat -f %d "$root_only" 2>/dev/null) &&
+        [ "$root_only_volume" = "$(/usr/bin/stat -f %d "$(cd -P "${hosts_file%/*}" && pwd -P)")" ] ||
+        return 1
     root_only_at=$root_only
     while :; do
         [ -n "$(/usr/bin/find "$root_only_at" -prune -type d -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ] &&
@@ -420,8 +426,11 @@ file_like() { # FILE NEW
 # change on the way could point root's writes at any file of root's, or swap
 # root's new file for a link while it is written. Sets hosts_real to that
 # file's path, free of links; on failure hosts_was to why: untrusted,
-# unreadable or locked.
+# unreadable or locked. hosts_vouched is 1 only once the whole way is
+# checked: a path it gave up on, such as one into a folder that does not
+# exist yet, is anyone's to fill and is never read.
 hosts_where() { # FILE
+    hosts_vouched=0
     hosts_real=$1
     hosts_hops=0
     while :; do
@@ -453,6 +462,7 @@ hosts_where() { # FILE
         hosts_was=locked
         return 1
     fi
+    hosts_vouched=1
 }
 
 # FILE, a path hosts_where gave, as hosts_text makes it, by one rename. The
@@ -521,14 +531,17 @@ hosts_remove_sections() { # FILE
 # sets failure to the sentence for the user, or to nothing. A write that
 # failed (a locked file, a read-only volume) or a dangling start that kept
 # the file as it was must not read as done. A file root may not change, or
-# that a flag locks, is named as such, and read no further.
+# that a flag locks, is named as such, and read no further; nor is a path
+# that hosts_where did not vouch for.
 hosts_outcome() { # block|unblock
     failure=''
     case $hosts_was/$1 in
     untrusted/*) failure=$say_hosts_untrusted ;;
     locked/*) failure=$say_hosts_locked ;;
-    */block) [ "$(hosts_state "$hosts_real")" = current ] || failure=$say_block_failed ;;
-    */unblock) [ "$(hosts_state "$hosts_real")" = none ] || failure=$say_unblock_failed ;;
+    */block) [ "$hosts_vouched" = 1 ] && [ "$(hosts_state "$hosts_real")" = current ] ||
+        failure=$say_block_failed ;;
+    */unblock) [ "$hosts_vouched" = 1 ] && [ "$(hosts_state "$hosts_real")" = none ] ||
+        failure=$say_unblock_failed ;;
     esac
 }
 
