@@ -341,8 +341,14 @@ hosts_state() { # FILE: current, outdated, dangling or none
 # as the program builds it.
 hosts_text() { # FILE STATE [TIME]
     # A file with no section is kept byte for byte, NUL bytes too, which not
-    # every awk carries.
-    if [ "$(hosts_state "$1")" = none ]; then /bin/cat "$1"; else hosts_rule strip "$1"; fi || return 1
+    # every awk carries: macOS's ends a line at the first one, so a file
+    # with a section and a NUL byte is not rewritten at all.
+    if [ "$(hosts_state "$1")" = none ]; then
+        /bin/cat "$1"
+    else
+        [ "$(/usr/bin/tr -cd '\000' <"$1" | /usr/bin/wc -c | /usr/bin/tr -d ' ')" = 0 ] &&
+            hosts_rule strip "$1"
+    fi || return 1
     [ "$2" = current ] || return 0
     printf '\n%s\n' "$hosts_start"
     printf '# Added on %s\n' "$3"
