@@ -152,6 +152,7 @@ osascript /usr/bin/osascript
 ping /sbin/ping
 profiles /usr/bin/profiles
 softwareupdate /usr/sbin/softwareupdate
+stat /usr/bin/stat
 sudo /usr/bin/sudo
 sw_vers /usr/bin/sw_vers
 sysctl /usr/sbin/sysctl
@@ -195,6 +196,21 @@ for tool in bin/defaults bin/osascript bin/sudo lib/asuser; do
     [ -f "$root$here/$tool" ] || fail "$here/$tool is not inside $source_dir"
     mount --bind "$built" "$root$here/$tool"
 done
+
+# The Mac's shell and awk, so that every script runs in tools of macOS's
+# kind: /bin/sh is bash as macOS starts it for sh (shell/), and awk is the
+# one true awk, which macOS ships, in place of the host's.
+sh_tool=$build_dir/macsim/stillwick-mac-sh
+[ -x "$sh_tool" ] || fail "the /bin/sh stand-in is not built: $sh_tool is missing"
+[ -x /usr/bin/bash ] || [ -x /bin/bash ] || fail "bash is missing, and the Mac's /bin/sh is bash"
+[ -x /usr/bin/original-awk ] ||
+    fail "the one true awk (/usr/bin/original-awk) is missing; scripts/install-deps.sh installs it"
+ln -sfn "$sh_tool" "$root/bin/sh"
+ln -sfn /.host/usr/bin/original-awk "$root/usr/bin/awk"
+# The stand-ins stand for the Mac's programs, not its scripts: they run in
+# the host's own shell (#!/.host/sh), which starts in a fraction of bash's
+# time, and a run starts them hundreds of times.
+ln -s "/.host$(readlink -f /bin/sh)" "$root/.host/sh"
 
 /bin/sh "$here/seed-mac.sh" "$root" || fail "cannot lay out the Mac in $root"
 

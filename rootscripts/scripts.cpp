@@ -8,14 +8,10 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 
 namespace stillwick {
 namespace {
-
-// Here-document words: no line of the texts they carry is either word, so
-// each text reaches the shell byte for byte.
-const QString ROOT_FILE_END = QStringLiteral("STILLWICK_ROOT_FILE");
-const QString GUARD_JOB_END = QStringLiteral("STILLWICK_GUARD_JOB");
 
 QString fact(const char *name, const QString &value) {
     return QLatin1String(name) + u'=' + quoted(value);
@@ -91,13 +87,16 @@ QStringList constant_facts() {
     return facts;
 }
 
-// `text` as the output of a shell function, through a here-document.
-QStringList text_function(const QString &name, const QString &text, const QString &end_word) {
+// `text` as the output of a shell function, kept in a variable of the same
+// name as one quoted word. Not a here-document: macOS's /bin/sh writes each
+// one to a temporary file first, and where it cannot (a full volume) the
+// text is empty and the script would run nothing and end well.
+QStringList text_function(const QString &name, const QString &text) {
     QString body = text;
     if (body.endsWith(u'\n'))
         body.chop(1);
-    return {name + QStringLiteral("() {"), QStringLiteral("    /bin/cat <<'%1'").arg(end_word),
-            body, end_word, QStringLiteral("}")};
+    return {name + u'=' + quoted(body),
+            name + QStringLiteral("() { printf '%s\\n' \"$") + name + QStringLiteral("\"; }")};
 }
 
 // The verb's script: the facts of this run, the root file as text (so that
@@ -114,12 +113,10 @@ QString build_verb_script(const QString &verb, UserId uid, const QString &time, 
         fact("run_keep", keep ? 1 : 0),
     };
     if (keep)
-        lines << text_function(QStringLiteral("guard_job_text"), build_keep_blocked_plist(),
-                               GUARD_JOB_END);
-    lines << text_function(QStringLiteral("stillwick_root_text"), build_keep_blocked_script(),
-                           ROOT_FILE_END)
+        lines << text_function(QStringLiteral("guard_job_text"), build_keep_blocked_plist());
+    lines << text_function(QStringLiteral("stillwick_root_text"), build_keep_blocked_script())
           << QStringLiteral("set -- %1").arg(verb)
-          << QStringLiteral("eval \"$(stillwick_root_text)\"");
+          << QStringLiteral("eval \"$stillwick_root_text\"");
     return lines.join(u'\n');
 }
 
@@ -158,6 +155,16 @@ QString build_unblock_script(UserId uid) {
 
 QString build_release_majors_script(UserId uid) {
     return build_verb_script(QStringLiteral("release-majors"), uid, QString(), false);
+}
+
+bool run_completed(const CommandResult &result) {
+    if (result.returncode != 0)
+        return false;
+    // osascript parts lines with carriage returns; the runner makes them
+    // line feeds, a prepared result may not.
+    const QString out = result.out.trimmed();
+    const qsizetype last_line = std::max(out.lastIndexOf(u'\n'), out.lastIndexOf(u'\r')) + 1;
+    return out.mid(last_line) == QStringLiteral("DONE");
 }
 
 CommandResult do_block(CommandRunner &runner, const Clock &clock, UserId uid, bool keep_blocked) {

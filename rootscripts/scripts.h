@@ -41,6 +41,11 @@ QString build_unblock_script(UserId uid = 501);
 // The script behind "Release Major Upgrades": the profile removed.
 QString build_release_majors_script(UserId uid = 501);
 
+// Whether a run of a verb's script went to its end: authorised, status 0,
+// and the root file's DONE as the last line it printed. A script whose text
+// never came to run ends with status 0 too, having printed nothing.
+bool run_completed(const CommandResult &result);
+
 // Reads the clock once, builds the block script and runs it as root.
 CommandResult do_block(CommandRunner &runner, const Clock &clock, UserId uid,
                        bool keep_blocked = false);

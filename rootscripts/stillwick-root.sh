@@ -138,6 +138,14 @@ run_lock() {
             continue
         fi
         run_lock_mine=$((${run_lock_mine:-0} + 1))
+        # From the moment its entry is made, a run that holds the lock goes
+        # to its end whatever becomes of whoever started it (a window that
+        # quits, an osascript that is ended, a terminal that closes): a
+        # write to a stream nobody reads any more fails instead of ending
+        # it, and the change log still says how it ended. The tools it
+        # starts inherit the same. Before, nothing has changed, and those
+        # signals end the run.
+        trap '' HUP PIPE TERM
         if /bin/ln -s "$$ $run_lock_start" "$run_lock_dir/$run_lock_mine" 2>/dev/null; then
             if [ "$(run_lock_top)" = "$run_lock_mine" ]; then
                 for run_lock_entry in $(/bin/ls "$run_lock_dir"); do
@@ -151,8 +159,9 @@ run_lock() {
         # volume), or another run has just taken its own back.
         elif [ ! -L "$run_lock_dir/$run_lock_mine" ]; then
             run_lock_failed=$((run_lock_failed + 1))
-            [ "$run_lock_failed" -lt 10 ] || return 2
         fi
+        trap - HUP PIPE TERM
+        [ "$run_lock_failed" -lt 10 ] || return 2
     done
 }
 
@@ -334,8 +343,14 @@ hosts_state() { # FILE: current, outdated, dangling or none
 # as the program builds it.
 hosts_text() { # FILE STATE [TIME]
     # A file with no section is kept byte for byte, NUL bytes too, which not
-    # every awk carries.
-    if [ "$(hosts_state "$1")" = none ]; then /bin/cat "$1"; else hosts_rule strip "$1"; fi || return 1
+    # every awk carries: macOS's ends a line at the first one, so a file
+    # with a section and a NUL byte is not rewritten at all.
+    if [ "$(hosts_state "$1")" = none ]; then
+        /bin/cat "$1"
+    else
+        [ "$(/usr/bin/tr -cd '\000' <"$1" | /usr/bin/wc -c | /usr/bin/tr -d ' ')" = 0 ] &&
+            hosts_rule strip "$1"
+    fi || return 1
     [ "$2" = current ] || return 0
     printf '\n%s\n' "$hosts_start"
     printf '# Added on %s\n' "$3"
@@ -350,10 +365,16 @@ hosts_text() { # FILE STATE [TIME]
 # prints them on lines of their own below the folder's, an inherited one
 # as "1: user:NAME inherited allow add_file"; macOS's own deny entries,
 # such as "group:everyone deny delete", take no right away from root and
-# give none to anyone). Tests that run the hosts functions on files of
-# their own, which no user but root could pass, replace this function.
+# give none to anyone), on the volume that holds the hosts file's own
+# folder (/private/etc): another volume may be mounted to ignore ownership,
+# where root sees the stored owner while every user has the owner's rights.
+# Tests that run the hosts functions on files of their own, which no user
+# but root could pass, replace this function.
 root_only_folder() { # FOLDER
     root_only=$(cd -P "$1" 2>/dev/null && pwd -P) || return 1
+    root_only_volume=$(/usr/bin/stat -f %d "$root_only" 2>/dev/null) &&
+        [ "$root_only_volume" = "$(/usr/bin/stat -f %d "$(cd -P "${hosts_file%/*}" && pwd -P)")" ] ||
+        return 1
     root_only_at=$root_only
     while :; do
         [ -n "$(/usr/bin/find "$root_only_at" -prune -type d -user 0 ! -perm -020 ! -perm -002 2>/dev/null)" ] &&
@@ -413,8 +434,11 @@ file_like() { # FILE NEW
 # change on the way could point root's writes at any file of root's, or swap
 # root's new file for a link while it is written. Sets hosts_real to that
 # file's path, free of links; on failure hosts_was to why: untrusted,
-# unreadable or locked.
+# unreadable or locked. hosts_vouched is 1 only once the whole way is
+# checked: a path it gave up on, such as one into a folder that does not
+# exist yet, is anyone's to fill and is never read.
 hosts_where() { # FILE
+    hosts_vouched=0
     hosts_real=$1
     hosts_hops=0
     while :; do
@@ -446,6 +470,7 @@ hosts_where() { # FILE
         hosts_was=locked
         return 1
     fi
+    hosts_vouched=1
 }
 
 # FILE, a path hosts_where gave, as hosts_text makes it, by one rename. The
@@ -514,14 +539,17 @@ hosts_remove_sections() { # FILE
 # sets failure to the sentence for the user, or to nothing. A write that
 # failed (a locked file, a read-only volume) or a dangling start that kept
 # the file as it was must not read as done. A file root may not change, or
-# that a flag locks, is named as such, and read no further.
+# that a flag locks, is named as such, and read no further; nor is a path
+# that hosts_where did not vouch for.
 hosts_outcome() { # block|unblock
     failure=''
     case $hosts_was/$1 in
     untrusted/*) failure=$say_hosts_untrusted ;;
     locked/*) failure=$say_hosts_locked ;;
-    */block) [ "$(hosts_state "$hosts_real")" = current ] || failure=$say_block_failed ;;
-    */unblock) [ "$(hosts_state "$hosts_real")" = none ] || failure=$say_unblock_failed ;;
+    */block) [ "$hosts_vouched" = 1 ] && [ "$(hosts_state "$hosts_real")" = current ] ||
+        failure=$say_block_failed ;;
+    */unblock) [ "$hosts_vouched" = 1 ] && [ "$(hosts_state "$hosts_real")" = none ] ||
+        failure=$say_unblock_failed ;;
     esac
 }
 

@@ -21,6 +21,9 @@ packages="$packages lld"
 # (util-linux) and python3, which its stand-in chmod and ls use to read and
 # clear access control lists, as does the check of the layers' includes.
 packages="$packages clang libclang-rt-dev util-linux python3"
+# Its awk is the one true awk that macOS ships (original-awk), and its
+# /bin/sh is bash, as macOS's is.
+packages="$packages original-awk bash"
 # The window's translations: Qt's CMake functions for them (qt6-tools-dev),
 # lupdate and lrelease (qt6-l10n-tools), and Qt's own catalogues that the
 # program carries for Yes and No (qt6-translations-l10n).

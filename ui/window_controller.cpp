@@ -157,7 +157,7 @@ void WindowController::run_script(std::function<CommandResult(CommandRunner &)> 
     run_then(
         pool_, this, [runner = setup_.runner, script] { return script(*runner); },
         [this, success_text](const CommandResult &result) {
-            if (result.returncode == 0)
+            if (run_completed(result))
                 setup_.dialogs->information(success_title(),
                                             with_settings_record_note(success_text, result.out));
             else

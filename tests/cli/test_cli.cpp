@@ -6,6 +6,7 @@
 #include "output.h"
 #include "probes.h"
 #include "process_setup.h"
+#include "shell_words.h"
 #include "temp_file.h"
 
 #include <QDir>
@@ -627,8 +628,8 @@ private Q_SLOTS:
                  build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502).trimmed() + u'\n');
         QVERIFY(block.out.contains(QStringLiteral("\nrun_time='2026-03-01 09:15:07'\n")));
         QVERIFY(block.out.contains(QStringLiteral("\nrun_user=502\n")));
-        QVERIFY(block.out.endsWith(
-            QStringLiteral("\nset -- block\neval \"$(stillwick_root_text)\"\n")));
+        QVERIFY(
+            block.out.endsWith(QStringLiteral("\nset -- block\neval \"$stillwick_root_text\"\n")));
         QVERIFY(!block.out.contains(QStringLiteral("guard_job_text() {")));
 
         const Run keep = run(
@@ -639,14 +640,16 @@ private Q_SLOTS:
                  build_block_script(QStringLiteral("2026-03-01 09:15:07"), 502, true).trimmed() +
                      u'\n');
         QVERIFY(keep.out.contains(QStringLiteral("\nrun_keep=1\n")));
-        QVERIFY(keep.out.contains(QStringLiteral("\nguard_job_text() {\n")));
+        QVERIFY(keep.out.contains(QStringLiteral("\nguard_job_text() { ")));
 
         const Run guard =
             run(runner, {QStringLiteral("script"), QStringLiteral("keep-blocked")}, true, false);
         QCOMPARE(guard.status, 0);
         QCOMPARE(guard.out, build_keep_blocked_script());
-        // The very file the block installs, so that it can be read first.
-        QVERIFY(keep.out.contains(u'\n' + guard.out));
+        // The very file the block installs, so that it can be read first: one
+        // quoted word, whose quotes alone stand between it and the file.
+        QVERIFY(keep.out.contains(QStringLiteral("\nstillwick_root_text=") +
+                                  quoted(guard.out.chopped(1)) + u'\n'));
 
         const Run unblock =
             run(runner, {QStringLiteral("script"), QStringLiteral("unblock")}, true, false);
@@ -659,7 +662,7 @@ private Q_SLOTS:
         QCOMPARE(release.status, 0);
         QCOMPARE(release.out, build_release_majors_script(502).trimmed() + u'\n');
         QVERIFY(unblock.out.endsWith(
-            QStringLiteral("\nset -- unblock\neval \"$(stillwick_root_text)\"\n")));
+            QStringLiteral("\nset -- unblock\neval \"$stillwick_root_text\"\n")));
         QVERIFY(runner.calls().isEmpty());
         QVERIFY(runner.root_calls().isEmpty());
     }

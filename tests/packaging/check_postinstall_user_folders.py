@@ -115,6 +115,15 @@ CASES = [
         "refused": (LINK, "/usr/local/bin belongs to root, but others may change it"),
     },
     {
+        "name": "root's /usr/local/bin on a volume of its own, which may ignore owners",
+        "user_folders": {},
+        "root_folders": ["", "bin"],
+        "mount": "bin",
+        "plants": {},
+        "needs": "root, to mount a volume in a mount namespace of the test's own",
+        "refused": (LINK, "/usr/local/bin lies on a volume other than the system's"),
+    },
+    {
         "name": "/usr/local of a user id with no account",
         "user_folders": {"": 0o755},
         "owner": (4242, 4242),
@@ -210,8 +219,14 @@ def run_case(index, case, scripts, top, user, stand_ins, as_root):
         path = f"{race_stand_in(top)}:{path}"
         env.update(RACE_LINK=str(local / case["race"][0]), RACE_TO=str(local / case["race"][1]))
     env["PATH"] = path
-    done = subprocess.run(["/bin/sh", str(scripts / "postinstall"), "/pkg", "/", str(volume)],
-                          cwd="/", env=env, capture_output=True, text=True)
+    command = ["/bin/sh", str(scripts / "postinstall"), "/pkg", "/", str(volume)]
+    if "mount" in case:
+        # A volume of its own at that folder, root's and 755, seen by the
+        # postinstall alone.
+        command = ["unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
+                   'mount -t tmpfs -o size=1m,mode=0755 other "$1" && shift && exec "$@"', "sh",
+                   str(local / case["mount"])] + command
+    done = subprocess.run(command, cwd="/", env=env, capture_output=True, text=True)
 
     for planted, target in targets.items():
         check(state_of(target) == targets_before[planted],

@@ -9,6 +9,7 @@
 #include "root_sentences.h"
 #include "script_messages.h"
 #include "scripts.h"
+#include "shell_words.h"
 #include "system_paths.h"
 #include "temp_file.h"
 
@@ -29,19 +30,17 @@ using stillwick::testing::write_all;
 namespace {
 
 const QString TIME = QStringLiteral("2025-03-03 09:07:05");
-const QString ROOT_FILE_END = QStringLiteral("STILLWICK_ROOT_FILE");
-const QString GUARD_JOB_END = QStringLiteral("STILLWICK_GUARD_JOB");
-
-// The text a here-document function of `script` prints, or nothing.
-QString here_document(const QString &script, const QString &function, const QString &end) {
-    const QString opening =
-        function + QStringLiteral("() {\n    /bin/cat <<'") + end + QStringLiteral("'\n");
-    const qsizetype from = script.indexOf(opening);
-    if (from < 0)
-        return {};
-    const qsizetype body = from + opening.size();
-    const qsizetype to = script.indexOf(u'\n' + end + QStringLiteral("\n}\n"), body);
-    return to < 0 ? QString() : script.mid(body, to - body + 1);
+// What the text function `function` of a verb's `script` prints, run by
+// the shell in place of the script's last line (the eval), or "(none)".
+QString carried(const QString &script, const QString &function) {
+    if (!script.contains(u'\n' + function + QStringLiteral("() {")))
+        return QStringLiteral("(none)");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("carried.sh"));
+    write_all(file, (script.left(script.lastIndexOf(u'\n') + 1) + function).toUtf8());
+    ProcessRunner runner;
+    const CommandResult r = runner.run(QStringLiteral("/bin/sh ") + quoted(file));
+    return r.returncode == 0 ? r.out : QStringLiteral("(failed: %1)").arg(r.err);
 }
 
 // The value of a fact line NAME='VALUE' of `text`, unquoted.
@@ -101,13 +100,14 @@ private Q_SLOTS:
         QVERIFY(lines.contains(keep ? QStringLiteral("run_keep=1") : QStringLiteral("run_keep=0")));
         QCOMPARE(lines.mid(lines.size() - 2),
                  QStringList({QStringLiteral("set -- ") + verb,
-                              QStringLiteral("eval \"$(stillwick_root_text)\"")}));
-        // The guard's text, carried once; the job only where it is installed.
-        QCOMPARE(
-            here_document(script + u'\n', QStringLiteral("stillwick_root_text"), ROOT_FILE_END),
-            build_keep_blocked_script());
-        QCOMPARE(here_document(script + u'\n', QStringLiteral("guard_job_text"), GUARD_JOB_END),
-                 keep ? build_keep_blocked_plist() : QString());
+                              QStringLiteral("eval \"$stillwick_root_text\"")}));
+        // The guard's text, carried once and byte for byte; the job only
+        // where it is installed. Both as quoted words, never a here-document,
+        // which the shell would first write to a temporary file.
+        QCOMPARE(carried(script, QStringLiteral("stillwick_root_text")),
+                 build_keep_blocked_script());
+        QCOMPARE(carried(script, QStringLiteral("guard_job_text")),
+                 keep ? build_keep_blocked_plist() : QStringLiteral("(none)"));
         QCOMPARE(script.count(QStringLiteral("\nrun_lock() {")), 1);
         QCOMPARE(script.count(QStringLiteral("\nstillwick_main() {")), 1);
     }
@@ -160,14 +160,10 @@ private Q_SLOTS:
         QCOMPARE(fact(library, QStringLiteral("guard_actor")), LOG_GUARD_ACTOR);
     }
 
-    // The texts travel inside here-documents and single quotes: a line equal
-    // to an end word, or a quote in a sentence, would cut them short.
+    // The sentences travel inside single quotes, as facts, and again inside
+    // the quoted file: a quote in one would cut it short. (That the file
+    // comes through its quoting byte for byte, verbScripts checks.)
     void textsSurviveTheirQuoting() {
-        for (const QString &text : {build_keep_blocked_script(), build_keep_blocked_plist()}) {
-            const QStringList lines = text.split(u'\n');
-            QVERIFY(!lines.contains(ROOT_FILE_END));
-            QVERIFY(!lines.contains(GUARD_JOB_END));
-        }
         for (const QString &sentence :
              {block_failure_sentence(), unblock_failure_sentence(), run_lock_busy_sentence(),
               run_lock_failure_sentence(), log_folder_untrusted_sentence(),
@@ -257,6 +253,32 @@ private Q_SLOTS:
         QCOMPARE(runner.root_calls(),
                  QStringList({build_block_script(TIME, 501, true), build_unblock_script(501),
                               build_release_majors_script(501)}));
+    }
+
+    // A run counts as done only when it went to its end: authorised, status
+    // 0 and the root file's DONE as its last line. A script whose text never
+    // came to run also ends with 0, and says nothing.
+    void runCompleted_data() {
+        QTest::addColumn<int>("returncode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("DONE") << 0 << QStringLiteral("DONE\n") << true;
+        QTest::newRow("a note, then DONE") << 0 << QStringLiteral("Not recorded.\nDONE\n") << true;
+        QTest::newRow("as osascript prints it")
+            << 0 << QStringLiteral("Not recorded.\rDONE") << true;
+        QTest::newRow("nothing ran") << 0 << QString() << false;
+        QTest::newRow("blank lines only") << 0 << QStringLiteral("\n\n") << false;
+        QTest::newRow("a note and no DONE") << 0 << QStringLiteral("Not recorded.\n") << false;
+        QTest::newRow("DONE, then more") << 0 << QStringLiteral("DONE\nmore\n") << false;
+        QTest::newRow("DONE inside a line") << 0 << QStringLiteral("NOT DONE\n") << false;
+        QTest::newRow("DONE, status 1") << 1 << QStringLiteral("DONE\n") << false;
+        QTest::newRow("killed") << -15 << QStringLiteral("DONE\n") << false;
+    }
+    void runCompleted() {
+        QFETCH(int, returncode);
+        QFETCH(QString, out);
+        QFETCH(bool, done);
+        QCOMPARE(run_completed({returncode, out, QString()}), done);
     }
 
     // A verb the file does not know changes nothing and says how to run it.

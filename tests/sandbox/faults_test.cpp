@@ -4,6 +4,7 @@
 
 #include "hosts_block.h"
 #include "mac_sandbox.h"
+#include "script_messages.h"
 #include "scripts.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 using namespace stillwick;
 using stillwick::testing::expected_section;
 using stillwick::testing::MacSandbox;
+using stillwick::testing::UNBLOCK_FAILED;
 
 namespace {
 
@@ -82,6 +84,7 @@ private Q_SLOTS:
         QTest::newRow("junk") << junk(1024 * 1024, 7);
         QTest::newRow("junk ending in a line feed") << junk(64 * 1024, 11) + "\n";
         QTest::newRow("NUL bytes only") << QByteArray(4096, '\0');
+        QTest::newRow("junk without NUL bytes") << junk(64 * 1024, 13).replace('\0', 'x');
     }
     void a_hosts_file_of_binary_junk() {
         QFETCH(QByteArray, hosts);
@@ -96,9 +99,18 @@ private Q_SLOTS:
         QCOMPARE(read_hosts_section().section, HostsSection::Current);
         QCOMPARE(get_blocked_domains(), APPLE_OTA_DOMAINS);
 
-        QCOMPARE(unblock().returncode, 0);
-        // Byte for byte, a last line without a line feed included.
-        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
+        const CommandResult unblocked = unblock();
+        if (!hosts.contains('\0')) {
+            QCOMPARE(unblocked.returncode, 0);
+            // Byte for byte, a last line without a line feed included.
+            QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts);
+            return;
+        }
+        // macOS's awk ends a line at its first NUL byte, so a file with a
+        // section and such a byte is left whole, and the unblock says so.
+        QCOMPARE(unblocked.returncode, 1);
+        QVERIFY2(unblocked.err.contains(UNBLOCK_FAILED), qPrintable(unblocked.err));
+        QCOMPARE(MacSandbox::read(HOSTS_FILE), hosts + expected_section(TIME_TEXT));
     }
 
     void commands_that_flood_both_streams() {

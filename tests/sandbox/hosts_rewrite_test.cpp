@@ -159,9 +159,9 @@ class HostsRewriteTest : public QObject {
 private Q_SLOTS:
     void init() { QVERIFY(MacSandbox::reset()); }
 
-    // /etc/hosts a link to a file on a volume that holds it but not it and
-    // its new version at once: the file stays byte for byte, and the last
-    // line says the block failed.
+    // /etc on a volume that holds the hosts file but not it and its new
+    // version at once (root follows a hosts link onto no other volume): the
+    // file stays byte for byte, and the last line says the block failed.
     void a_full_volume_data() {
         QTest::addColumn<QByteArray>("before");
         const QByteArray mine = user_lines(3400);
@@ -170,22 +170,23 @@ private Q_SLOTS:
     }
     void a_full_volume() {
         QFETCH(QByteArray, before);
-        const QString volume = QStringLiteral("/Volumes/small");
-        const QString target = volume + QStringLiteral("/hosts");
-        const CommandResult mounted = MacSandbox::sh(
-            QStringLiteral("mkdir -p %1 && mount -t tmpfs -o size=64k,mode=0755 small %1")
-                .arg(volume));
+        // A volume of its own at /etc with /etc's own files, the folders
+        // bound into it bound again, so that programs still start.
+        const CommandResult mounted = MacSandbox::sh(QStringLiteral(
+            "set -e; mkdir -p /Volumes/etc-was && mount --rbind /etc /Volumes/etc-was && "
+            "mount -t tmpfs -o size=1m,mode=0755 small /etc && "
+            "find /Volumes/etc-was/ -mindepth 1 -maxdepth 1 ! -type d -exec cp -a {} /etc/ \\; && "
+            "for d in $(find /Volumes/etc-was/ -mindepth 1 -maxdepth 1 -type d); do "
+            "mkdir /etc/${d##*/} && mount --rbind $d /etc/${d##*/}; done"));
         QVERIFY2(mounted.returncode == 0, qPrintable(mounted.err));
-        QVERIFY(MacSandbox::write(target, before));
+        QVERIFY(MacSandbox::write(HOSTS_FILE, before));
+        const QString names = MacSandbox::sh(QStringLiteral("ls -A /etc")).out;
         // The rest of the volume filled up, to the last block.
-        MacSandbox::sh(QStringLiteral("chmod 0644 %1/hosts && rm -f /etc/hosts && "
-                                      "ln -s %1/hosts /etc/hosts && "
-                                      "dd if=/dev/zero of=%1/filler bs=1024 2>/dev/null")
-                           .arg(volume));
+        MacSandbox::sh(QStringLiteral("chmod 0644 /etc/hosts && "
+                                      "dd if=/dev/zero of=/etc/filler bs=1024 2>/dev/null"));
         const bool still_room =
-            MacSandbox::sh(QStringLiteral("dd if=/dev/zero of=%1/room bs=1 count=1 2>/dev/null; "
-                                          "status=$?; rm -f %1/room; exit $status")
-                               .arg(volume))
+            MacSandbox::sh(QStringLiteral("dd if=/dev/zero of=/etc/room bs=1 count=1 2>/dev/null; "
+                                          "status=$?; rm -f /etc/room; exit $status"))
                 .returncode == 0;
 
         ProcessRunner runner(MacSandbox::osascript());
@@ -193,16 +194,19 @@ private Q_SLOTS:
             QDateTime::fromString(TIME_TEXT, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const CommandResult result = do_block(
             runner, [when] { return when; }, 501);
-        const QByteArray left = MacSandbox::read(target);
-        const CommandResult listed = MacSandbox::sh(QStringLiteral("ls -A ") + volume);
-        MacSandbox::sh(QStringLiteral("rm -f /etc/hosts; umount ") + volume);
+        const QByteArray left = MacSandbox::read(HOSTS_FILE);
+        const CommandResult listed =
+            MacSandbox::sh(QStringLiteral("rm -f /etc/filler && ls -A /etc"));
+        const CommandResult unmounted =
+            MacSandbox::sh(QStringLiteral("umount -R /etc && umount -R /Volumes/etc-was"));
 
+        QVERIFY2(unmounted.returncode == 0, qPrintable(unmounted.err));
         QVERIFY(!still_room);
         QVERIFY2(left == before, qPrintable(describe(left, before, before)));
         QCOMPARE(result.returncode, 1);
         // The password prompt hands on the script's stderr as its reason.
         QVERIFY2(result.err.contains(BLOCK_FAILED), qPrintable(result.err));
-        QCOMPARE(listed.out, QStringLiteral("filler\nhosts\n"));
+        QCOMPARE(listed.out, names);
     }
 
     // Block killed the moment the backup's name appears, round after round:

@@ -8,10 +8,15 @@
 #include "log_reader.h"
 #include "mac_sandbox.h"
 #include "root_sentences.h"
+#include "script_messages.h"
 #include "system_paths.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
+#include <atomic>
+#include <thread>
+#include <unistd.h>
 
 using namespace stillwick;
 using namespace stillwick::testing;
@@ -257,6 +262,16 @@ private Q_SLOTS:
                               "ln -s hosts.$((i - 1)) /etc/hosts.$i; done && "
                               "ln -s hosts.9 /etc/hosts")
             << QStringLiteral("/etc/hosts.0") << true;
+        // A volume mounted to ignore ownership shows root as the owner of
+        // what anyone may change: only the volume of /etc's own folder is
+        // trusted by its owners.
+        QTest::newRow("onto another volume, in a folder of root's")
+            << false
+            << QStringLiteral("mkdir -p /Volumes/Other && { mountpoint -q /Volumes/Other || "
+                              "mount -t tmpfs -o size=1m,mode=0755 other /Volumes/Other; } && "
+                              "cp /etc/hosts /Volumes/Other/hosts && "
+                              "ln -sfn /Volumes/Other/hosts /etc/hosts")
+            << QStringLiteral("/Volumes/Other/hosts") << true;
         // The Mac's own layout: root's links through root's folders.
         QTest::newRow("through root's own folders")
             << false
@@ -314,6 +329,63 @@ private Q_SLOTS:
         // Nothing new beside the file, nor in /etc but the backup, which
         // is not taken through such a link either.
         QCOMPARE(sh(near).out, listed);
+    }
+
+    // /etc/hosts a link into a folder that does not exist yet: block finds
+    // the file unreadable, and what a user puts at that path later, while
+    // the run goes on, is never read. Neither a file with a current section
+    // (which would make the run say DONE) nor a FIFO (which would hold the
+    // run, and the lock, for as long as its maker likes).
+    void a_path_found_unreadable_is_never_read_again_data() {
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("a file with a current section")
+            << QStringLiteral("cp /tmp/blocked-hosts $U/later/hosts");
+        QTest::newRow("a FIFO") << QStringLiteral("mkfifo $U/later/hosts");
+    }
+    void a_path_found_unreadable_is_never_read_again() {
+        QFETCH(QString, plant);
+        const QByteArray blocked_hosts =
+            MacSandbox::read(HOSTS_FILE) + expected_section(QStringLiteral("2025-03-03 09:07:05"));
+        QVERIFY(MacSandbox::write(QStringLiteral("/tmp/blocked-hosts"), blocked_hosts));
+        const CommandResult linked = sh(QStringLiteral("rm -f /etc/hosts && "
+                                                       "ln -s $U/later/hosts /etc/hosts"));
+        QVERIFY2(linked.returncode == 0, qPrintable(linked.err));
+        const QByteArray disabled_before =
+            MacSandbox::read(QStringLiteral("/var/db/com.apple.xpc.launchd/disabled"));
+
+        std::atomic<bool> ended{false};
+        CommandResult blocked;
+        std::thread worker([&] {
+            blocked = block(false);
+            ended = true;
+        });
+        // Planted once the run is past the hosts file's first look: the
+        // update services are switched off after it.
+        QElapsedTimer waited;
+        waited.start();
+        while (!ended && waited.elapsed() < 60000 &&
+               MacSandbox::read(QStringLiteral("/var/db/com.apple.xpc.launchd/disabled")) ==
+                   disabled_before)
+            ::usleep(200);
+        const bool planted_in_time = !ended;
+        const CommandResult planted = sh(QStringLiteral("mkdir -p $U/later && ") + plant);
+        waited.restart();
+        while (!ended && waited.elapsed() < 60000)
+            ::usleep(1000);
+        const bool held = !ended;
+        // A run held at the FIFO is let go, so that the test can end.
+        if (held)
+            sh(QStringLiteral("printf x >$U/later/hosts"));
+        worker.join();
+
+        QVERIFY2(planted.returncode == 0, qPrintable(planted.err));
+        QVERIFY(planted_in_time);
+        QVERIFY2(!held, "the run waited on what was planted");
+        QCOMPARE(blocked.returncode, 1);
+        QVERIFY2(blocked.err.contains(BLOCK_FAILED), qPrintable(blocked.err));
+        QVERIFY(!run_completed(blocked));
+        QCOMPARE(log_events().filter(QStringLiteral("window:tester block:")),
+                 QStringList{QStringLiteral("window:tester block: failed: ") + BLOCK_FAILED});
     }
 };
 
