@@ -33,6 +33,9 @@ packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 packages="$packages fonts-noto-cjk"
 # yamllint checks the macOS workflow file, which no machine here can run.
 packages="$packages yamllint"
+# The simulated Mac's defaults stand-in reads and writes property lists,
+# XML and binary as macOS's own tools make them, with libplist.
+packages="$packages libplist-dev"
 # mandoc lints the manual as macOS's own man does; groff is the fallback.
 # shellcheck lints the shell scripts that only a Mac runs.
 packages="$packages mandoc shellcheck"

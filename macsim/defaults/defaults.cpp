@@ -1,4 +1,5 @@
-// Stand-in for macOS defaults over XML property lists.
+// Stand-in for macOS defaults over property lists: it reads XML and binary
+// ones and writes XML.
 //
 // A domain that begins with "/" is that file with ".plist" appended; any other
 // domain is DOMAIN.plist in Library/Preferences of the effective user's home as

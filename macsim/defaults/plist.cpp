@@ -1,129 +1,30 @@
 #include "plist.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <plist/plist.h>
+#include <utility>
 
 namespace plist {
 namespace {
 
-// A well-formedness check as strict as an XML parser's, reporting elements
-// and character data to the property-list builder below, which follows
-// plistlib's own handlers step by step.
-class Builder {
-public:
-    bool begin(const std::string &name) {
-        data_.clear();
-        if (name == "dict")
-            return open(Value{Dict{}});
-        if (name == "array")
-            return open(Value{Array{}});
-        return true;
+// Property-list dates count seconds from the start of 2001, UTC.
+constexpr long long SECONDS_2001 = 978307200;
+
+struct Node {
+    plist_t p;
+    explicit Node(plist_t node) : p(node) {}
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+    ~Node() {
+        if (p)
+            plist_free(p);
     }
-
-    bool end(const std::string &name) {
-        if (name == "dict") {
-            if (key_ && !key_->empty())
-                return fail("missing value for key '" + *key_ + "'");
-            return close();
-        }
-        if (name == "array")
-            return close();
-        if (name == "key") {
-            if ((key_ && !key_->empty()) || stack_.empty() ||
-                !std::holds_alternative<Dict>(stack_.back()->v))
-                return fail("unexpected key");
-            key_ = take();
-            return true;
-        }
-        if (name == "true" || name == "false")
-            return add(Value{name == "true"});
-        if (name == "integer")
-            return integer(take());
-        if (name == "real")
-            return real(take());
-        if (name == "string")
-            return add(Value{take()});
-        if (name == "data")
-            return data(take());
-        if (name == "date")
-            return date(take());
-        return true;
-    }
-
-    void text(const std::string &t) { data_ += t; }
-
-    std::optional<Value> root;
-    std::string error;
-
-private:
-    bool fail(const std::string &why) {
-        error = why;
-        return false;
-    }
-
-    std::string take() {
-        std::string d;
-        d.swap(data_);
-        return d;
-    }
-
-    // Where a new value goes: the pending key of the dictionary on top, the
-    // array on top, or the root.
-    Value *place(Value value) {
-        if (key_) {
-            if (stack_.empty() || !std::holds_alternative<Dict>(stack_.back()->v)) {
-                fail("unexpected element");
-                return nullptr;
-            }
-            Value &slot = std::get<Dict>(stack_.back()->v)[*key_];
-            slot = std::move(value);
-            key_.reset();
-            return &slot;
-        }
-        if (stack_.empty()) {
-            root = std::move(value);
-            return &*root;
-        }
-        if (!std::holds_alternative<Array>(stack_.back()->v)) {
-            fail("unexpected element");
-            return nullptr;
-        }
-        Array &array = std::get<Array>(stack_.back()->v);
-        array.push_back(std::move(value));
-        return &array.back();
-    }
-
-    bool add(Value value) { return place(std::move(value)) != nullptr; }
-
-    bool open(Value container) {
-        Value *slot = place(std::move(container));
-        if (!slot)
-            return false;
-        stack_.push_back(slot);
-        return true;
-    }
-
-    bool close() {
-        if (stack_.empty())
-            return fail("unexpected end of a container");
-        stack_.pop_back();
-        return true;
-    }
-
-    bool integer(const std::string &raw);
-    bool real(const std::string &raw);
-    bool data(const std::string &raw);
-    bool date(const std::string &raw);
-
-    // Pointers into the tree stay valid: a container's children are only
-    // added to the innermost open container, never to one further out.
-    std::vector<Value *> stack_;
-    std::optional<std::string> key_;
-    std::string data_;
 };
 
 bool is_space(char c) {
@@ -132,593 +33,273 @@ bool is_space(char c) {
 
 std::string strip(const std::string &s) {
     size_t b = 0, e = s.size();
-    while (b < e && (is_space(s[b]) || s[b] == '\f' || s[b] == '\v'))
+    while (b < e && is_space(s[b]))
         ++b;
-    while (e > b && (is_space(s[e - 1]) || s[e - 1] == '\f' || s[e - 1] == '\v'))
+    while (e > b && is_space(s[e - 1]))
         --e;
     return s.substr(b, e - b);
 }
 
-int digit_value(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
-    return 99;
-}
-
-// Python's int(text, base) for bases 10 and 16: blanks around, a sign, a
-// 0x prefix in base 16 only, single underscores between digits.
-std::optional<Integer> parse_int(const std::string &text, int base) {
-    std::string s = strip(text);
+// An <integer> as a property list means it: decimal, or hexadecimal after
+// 0x, with a sign, from -2^63 to 2^63 - 1 (larger ones libplist cannot
+// tell from negative ones once read).
+std::optional<Integer> parse_int(const std::string &text) {
+    const std::string s = strip(text);
     Integer n;
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         n.negative = s[i++] == '-';
-    if (base == 16 && s.size() - i > 2 && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    int base = 10;
+    if (s.size() - i > 2 && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        base = 16;
         i += 2;
-        if (s[i] == '_')
-            ++i;
     }
     if (i >= s.size())
         return std::nullopt;
-    bool digit_before = false;
-    for (; i < s.size(); ++i) {
-        if (s[i] == '_' && digit_before && i + 1 < s.size() && s[i + 1] != '_') {
-            digit_before = false;
-            continue;
-        }
-        const int d = digit_value(s[i]);
-        if (d >= base)
-            return std::nullopt;
-        if (n.magnitude > (UINT64_MAX - static_cast<unsigned>(d)) / static_cast<unsigned>(base))
-            return std::nullopt;
-        n.magnitude = n.magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-        digit_before = true;
-    }
-    if (!digit_before)
+    const auto [end, ec] = std::from_chars(s.data() + i, s.data() + s.size(), n.magnitude, base);
+    if (ec != std::errc() || end != s.data() + s.size())
         return std::nullopt;
-    if (n.negative && n.magnitude > (std::uint64_t{1} << 63))
+    if (n.magnitude > (n.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1))
         return std::nullopt;
     if (n.magnitude == 0)
         n.negative = false;
     return n;
 }
 
-bool iequals(const std::string &a, const char *b) {
-    if (a.size() != std::strlen(b))
+// A <real>: a decimal number, an infinity or NaN, nothing after it.
+bool valid_real(const std::string &text) {
+    const std::string s = strip(text);
+    if (s.empty() || s.find_first_of("xX") != std::string::npos)
         return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i])
+    char *end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+
+// A <date> in full, as property lists write them, naming a real moment.
+bool valid_date(const std::string &text) {
+    int y, mo, d, h, mi, se;
+    char z = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%c", &y, &mo, &d, &h, &mi, &se, &z,
+                    &extra) != 7 ||
+        z != 'Z' || text.size() != 20)
+        return false;
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return y >= 1 && mo >= 1 && mo <= 12 && d >= 1 && d <= days[mo - 1] &&
+           !(mo == 2 && d == 29 && !leap) && h <= 23 && mi <= 59 && se <= 59;
+}
+
+// <data>: base64 whose padding is whole, blanks allowed between.
+bool valid_data(const std::string &text) {
+    size_t count = 0, pads = 0;
+    for (char c : text) {
+        if (is_space(c))
+            continue;
+        if (c == '=') {
+            ++pads;
+        } else if (pads || !(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/')) {
             return false;
+        }
+        ++count;
+    }
+    return count % 4 == 0 && pads <= 2;
+}
+
+size_t count(const std::string &text, const char *what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// libplist reads the text of a number, date or data element as far as it
+// makes sense and takes what it got, or nothing, for the value; a damaged
+// file must be refused instead. The integers are handed on as plain
+// decimals, which it reads exactly (it would read 010 as octal).
+std::optional<std::string> checked_xml(const std::string &bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t at = 0;
+    for (;;) {
+        const size_t open = bytes.find('<', at);
+        if (open == std::string::npos)
+            break;
+        static const char *const tags[] = {"integer", "real", "date", "data"};
+        const char *tag = nullptr;
+        for (const char *t : tags) {
+            const size_t n = std::strlen(t);
+            if (bytes.compare(open + 1, n, t) != 0)
+                continue;
+            if (bytes.compare(open + 1 + n, 1, ">") == 0)
+                tag = t;
+            // No text is no number and no date; empty data is data.
+            else if (t != tags[3] && bytes.compare(open + 1 + n, 2, "/>") == 0)
+                return std::nullopt;
+        }
+        if (!tag) {
+            out.append(bytes, at, open + 1 - at);
+            at = open + 1;
+            continue;
+        }
+        const size_t start = open + std::strlen(tag) + 2;
+        const size_t close = bytes.find("</", start);
+        if (close == std::string::npos)
+            return std::nullopt;
+        const std::string text = bytes.substr(start, close - start);
+        out.append(bytes, at, start - at);
+        if (tag == tags[0]) {
+            const std::optional<Integer> n = parse_int(text);
+            if (!n)
+                return std::nullopt;
+            out += (n->negative ? "-" : "") + std::to_string(n->magnitude);
+        } else {
+            if ((tag == tags[1] && !valid_real(text)) || (tag == tags[2] && !valid_date(text)) ||
+                (tag == tags[3] && !valid_data(text)))
+                return std::nullopt;
+            out += text;
+        }
+        at = close;
+    }
+    out.append(bytes, at, std::string::npos);
+    return out;
+}
+
+// What an XML parser refuses and libplist takes: bytes that are no UTF-8,
+// control characters, and anything but comments after the document.
+bool well_formed(const std::string &bytes) {
+    for (size_t k = 0; k < bytes.size();) {
+        const unsigned char c = static_cast<unsigned char>(bytes[k]);
+        const size_t more = c < 0x80                ? 0
+                            : c >= 0xc2 && c < 0xe0 ? 1
+                            : c >= 0xe0 && c < 0xf0 ? 2
+                            : c >= 0xf0 && c < 0xf5 ? 3
+                                                    : 9;
+        if (more > 3 || k + more >= bytes.size() + (more ? 0 : 1))
+            return false;
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return false;
+        unsigned long cp = c & (0x7fu >> more);
+        for (size_t m = 1; m <= more; ++m) {
+            const unsigned char n = static_cast<unsigned char>(bytes[k + m]);
+            if ((n & 0xc0) != 0x80)
+                return false;
+            cp = (cp << 6) | (n & 0x3fu);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xd800 && cp < 0xe000) || cp >= 0xfffe)) ||
+            (more == 3 && (cp < 0x10000 || cp > 0x10ffff)))
+            return false;
+        k += more + 1;
+    }
+    const size_t end = bytes.rfind("</plist>");
+    for (size_t k = end == std::string::npos ? bytes.size() : end + 8; k < bytes.size();) {
+        if (is_space(bytes[k])) {
+            ++k;
+        } else if (bytes.compare(k, 4, "<!--") == 0 &&
+                   bytes.find("-->", k + 4) != std::string::npos) {
+            k = bytes.find("-->", k + 4) + 3;
+        } else {
+            return false;
+        }
     }
     return true;
 }
 
-// Python's float(text) for decimal text, infinities and NaN.
-std::optional<double> parse_float(const std::string &text) {
-    std::string s = strip(text);
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    const std::string word = s.substr(i);
-    if (iequals(word, "inf") || iequals(word, "infinity"))
-        return negative ? -HUGE_VAL : HUGE_VAL;
-    if (iequals(word, "nan"))
-        return negative ? -std::nan("") : std::nan("");
-    std::string plain;
-    bool digits = false;
-    size_t j = i;
-    for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j)
-        digits = true;
-    if (j < s.size() && s[j] == '.') {
-        ++j;
-        for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j)
-            digits = true;
-    }
-    if (!digits)
-        return std::nullopt;
-    if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {
-        ++j;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        const size_t start = j;
-        for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) {
-        }
-        if (j == start)
-            return std::nullopt;
-    }
-    if (j != s.size())
-        return std::nullopt;
-    double x = 0;
-    const auto [end, ec] = std::from_chars(s.data() + i, s.data() + s.size(), x);
-    if (end != s.data() + s.size() && ec != std::errc::result_out_of_range)
-        return std::nullopt;
-    if (ec == std::errc::result_out_of_range)
-        x = std::strtod(s.c_str() + i, nullptr);
-    return negative ? -x : x;
-}
-
-bool Builder::integer(const std::string &raw) {
-    const bool hex = raw.rfind("0x", 0) == 0 || raw.rfind("0X", 0) == 0;
-    const std::optional<Integer> n = parse_int(raw, hex ? 16 : 10);
-    if (!n)
-        return fail("invalid literal for int(): '" + raw + "'");
-    return add(Value{*n});
-}
-
-bool Builder::real(const std::string &raw) {
-    const std::optional<double> x = parse_float(raw);
-    if (!x)
-        return fail("could not convert string to float: '" + raw + "'");
-    return add(Value{*x});
-}
-
-// binascii.a2b_base64 as plistlib calls it: characters outside the
-// alphabet are skipped, and the data ends at the first complete padding.
-bool Builder::data(const std::string &raw) {
-    static const std::string alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    unsigned bits = 0;
-    int count = 0, pads = 0;
-    for (char c : raw) {
-        if (c == '=') {
-            if (count >= 2 && count + ++pads >= 4)
-                break;
-            continue;
-        }
-        const size_t v = alphabet.find(c);
-        if (v == std::string::npos)
-            continue;
-        pads = 0;
-        bits = (bits << 6) | static_cast<unsigned>(v);
-        if (++count == 4) {
-            out += static_cast<char>((bits >> 16) & 0xff);
-            out += static_cast<char>((bits >> 8) & 0xff);
-            out += static_cast<char>(bits & 0xff);
-            bits = 0;
-            count = 0;
-        }
-    }
-    if (count == 1)
-        return fail("Incorrect padding");
-    if (count >= 2 && count + pads < 4)
-        return fail("Incorrect padding");
-    if (count == 2)
-        out += static_cast<char>((bits >> 4) & 0xff);
-    if (count == 3) {
-        out += static_cast<char>((bits >> 10) & 0xff);
-        out += static_cast<char>((bits >> 2) & 0xff);
-    }
-    return add(Value{Data{out}});
-}
-
-// plistlib's date pattern, matched at the start: a year, then optionally
-// month, day, hour, minute and second, each needing the one before, and a
-// Z; a date needs at least its day.
-bool Builder::date(const std::string &raw) {
-    int parts[6] = {0, 1, 1, 0, 0, 0};
-    const char *seps = "--T::";
-    size_t i = 0;
-    int found = 0;
-    for (int p = 0; p < 6; ++p) {
-        const size_t width = p == 0 ? 4 : 2;
-        size_t j = i + (p == 0 ? 0 : 1);
-        if (p > 0 && (i >= raw.size() || raw[i] != seps[p - 1]))
-            break;
-        if (j + width > raw.size())
-            break;
-        bool ok = true;
-        int v = 0;
-        for (size_t k = j; k < j + width; ++k) {
-            if (raw[k] < '0' || raw[k] > '9')
-                ok = false;
-            v = v * 10 + (raw[k] - '0');
-        }
-        if (!ok)
-            break;
-        parts[p] = v;
-        found = p + 1;
-        i = j + width;
-    }
-    if (found == 0 || i >= raw.size() || raw[i] != 'Z')
-        return fail("not a date: " + raw);
-    if (found < 3)
-        return fail("a date needs its day: " + raw);
-    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int y = parts[0], m = parts[1], d = parts[2];
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (y < 1 || m < 1 || m > 12 || d < 1 || d > days[m - 1] || (m == 2 && d == 29 && !leap) ||
-        parts[3] > 23 || parts[4] > 59 || parts[5] > 59)
-        return fail("date out of range: " + raw);
-    return add(Value{Date{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]}});
-}
-
-// The XML itself, as an XML parser checks it: one root element, tags that
-// nest, known entities only, no entity declarations (plistlib refuses
-// those), valid UTF-8 and no control characters.
-class Reader {
-public:
-    Reader(const std::string &s, Builder &b) : s_(s), b_(b) {}
-
-    bool run() {
-        if (s_.rfind("\xef\xbb\xbf", 0) == 0)
-            i_ = 3;
-        if (!valid_text(s_))
-            return fail("not well-formed (invalid token)");
-        bool root_seen = false;
-        const size_t start = i_;
-        while (i_ < s_.size()) {
-            if (is_space(s_[i_])) {
-                ++i_;
-                continue;
-            }
-            if (s_.compare(i_, 5, "<?xml") == 0 && i_ != start && is_xml_decl())
-                return fail("XML or text declaration not at start of entity");
-            if (s_.compare(i_, 2, "<?") == 0) {
-                if (!skip_past("?>"))
-                    return false;
-                continue;
-            }
-            if (s_.compare(i_, 4, "<!--") == 0) {
-                if (!skip_past("-->"))
-                    return false;
-                continue;
-            }
-            if (s_.compare(i_, 9, "<!DOCTYPE") == 0) {
-                if (root_seen)
-                    return fail("syntax error");
-                if (!doctype())
-                    return false;
-                continue;
-            }
-            if (s_[i_] == '<' && !root_seen) {
-                if (!element())
-                    return false;
-                root_seen = true;
-                continue;
-            }
-            return fail(root_seen ? "junk after document element" : "syntax error");
-        }
-        return root_seen || fail("no element found");
-    }
-
-    std::string error;
-
-private:
-    bool fail(const std::string &why) {
-        if (error.empty())
-            error = why;
-        return false;
-    }
-
-    bool is_xml_decl() const {
-        return i_ + 5 < s_.size() && (is_space(s_[i_ + 5]) || s_[i_ + 5] == '?');
-    }
-
-    bool skip_past(const char *end) {
-        const size_t at = s_.find(end, i_);
-        if (at == std::string::npos)
-            return fail("unclosed token");
-        i_ = at + std::strlen(end);
-        return true;
-    }
-
-    bool doctype() {
-        size_t j = i_ + 9;
-        int bracket = 0;
-        char quote = 0;
-        for (; j < s_.size(); ++j) {
-            const char c = s_[j];
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '[') {
-                ++bracket;
-            } else if (c == ']') {
-                --bracket;
-            } else if (c == '>' && bracket == 0) {
-                break;
-            }
-        }
-        if (j >= s_.size())
-            return fail("unclosed token");
-        if (s_.substr(i_, j - i_).find("<!ENTITY") != std::string::npos)
-            return fail("XML entity declarations are not supported in plist files");
-        i_ = j + 1;
-        return true;
-    }
-
-    static bool name_char(char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '-' ||
-               c == '.' || static_cast<unsigned char>(c) >= 0x80;
-    }
-
-    bool name(std::string &out) {
-        const size_t start = i_;
-        if (i_ >= s_.size() || std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '-' ||
-            s_[i_] == '.')
-            return fail("not well-formed (invalid token)");
-        while (i_ < s_.size() && name_char(s_[i_]))
-            ++i_;
-        if (i_ == start)
-            return fail("not well-formed (invalid token)");
-        out = s_.substr(start, i_ - start);
-        return true;
-    }
-
-    void spaces() {
-        while (i_ < s_.size() && is_space(s_[i_]))
-            ++i_;
-    }
-
-    // An element from its '<', children and all; the start tag's attributes
-    // are checked and dropped, as plistlib ignores them.
-    bool element() {
-        ++i_;
-        std::string tag;
-        if (!name(tag))
-            return false;
-        std::vector<std::string> seen;
-        for (;;) {
-            const size_t before = i_;
-            spaces();
-            if (i_ >= s_.size())
-                return fail("unclosed token");
-            if (s_[i_] == '>' || s_.compare(i_, 2, "/>") == 0)
-                break;
-            if (i_ == before)
-                return fail("not well-formed (invalid token)");
-            std::string attribute;
-            if (!name(attribute))
-                return false;
-            for (const std::string &a : seen) {
-                if (a == attribute)
-                    return fail("duplicate attribute");
-            }
-            seen.push_back(attribute);
-            spaces();
-            if (i_ >= s_.size() || s_[i_] != '=')
-                return fail("not well-formed (invalid token)");
-            ++i_;
-            spaces();
-            if (i_ >= s_.size() || (s_[i_] != '"' && s_[i_] != '\''))
-                return fail("not well-formed (invalid token)");
-            const char quote = s_[i_++];
-            const size_t close = s_.find(quote, i_);
-            if (close == std::string::npos)
-                return fail("unclosed token");
-            std::string ignored;
-            if (s_.substr(i_, close - i_).find('<') != std::string::npos ||
-                !decode(s_.substr(i_, close - i_), ignored))
-                return fail("not well-formed (invalid token)");
-            i_ = close + 1;
-        }
-        if (!b_.begin(tag))
-            return fail(b_.error);
-        if (s_[i_] == '/') {
-            i_ += 2;
-            return b_.end(tag) || fail(b_.error);
-        }
-        ++i_;
-        return content(tag);
-    }
-
-    bool content(const std::string &tag) {
-        std::string text;
-        const auto flush = [&] {
-            if (!text.empty())
-                b_.text(text);
-            text.clear();
-        };
-        for (;;) {
-            if (i_ >= s_.size())
-                return fail("no element found");
-            const char c = s_[i_];
-            if (c == '<') {
-                if (s_.compare(i_, 2, "</") == 0) {
-                    i_ += 2;
-                    std::string closing;
-                    if (!name(closing))
-                        return false;
-                    spaces();
-                    if (i_ >= s_.size() || s_[i_] != '>' || closing != tag)
-                        return fail("mismatched tag");
-                    ++i_;
-                    flush();
-                    return b_.end(tag) || fail(b_.error);
-                }
-                if (s_.compare(i_, 9, "<![CDATA[") == 0) {
-                    const size_t end = s_.find("]]>", i_ + 9);
-                    if (end == std::string::npos)
-                        return fail("unclosed CDATA section");
-                    text += normalised(s_.substr(i_ + 9, end - i_ - 9));
-                    i_ = end + 3;
-                    continue;
-                }
-                if (s_.compare(i_, 4, "<!--") == 0) {
-                    if (!skip_past("-->"))
-                        return false;
-                    continue;
-                }
-                if (s_.compare(i_, 5, "<?xml") == 0 && is_xml_decl())
-                    return fail("XML or text declaration not at start of entity");
-                if (s_.compare(i_, 2, "<?") == 0) {
-                    if (!skip_past("?>"))
-                        return false;
-                    continue;
-                }
-                flush();
-                if (!element())
-                    return false;
-                continue;
-            }
-            size_t end = i_;
-            while (end < s_.size() && s_[end] != '<')
-                ++end;
-            const std::string raw = s_.substr(i_, end - i_);
-            if (raw.find("]]>") != std::string::npos)
-                return fail("not well-formed (invalid token)");
-            std::string decoded;
-            if (!decode(normalised(raw), decoded))
-                return fail("undefined entity");
-            text += decoded;
-            i_ = end;
-        }
-    }
-
-    // Line ends as an XML parser hands them on: CR LF and a lone CR are LF.
-    static std::string normalised(const std::string &raw) {
-        std::string out;
-        for (size_t k = 0; k < raw.size(); ++k) {
-            if (raw[k] == '\r') {
-                out += '\n';
-                if (k + 1 < raw.size() && raw[k + 1] == '\n')
-                    ++k;
-            } else {
-                out += raw[k];
-            }
-        }
-        return out;
-    }
-
-    static void append_utf8(std::string &out, unsigned long cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xc0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3f));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xe0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (cp & 0x3f));
-        } else {
-            out += static_cast<char>(0xf0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (cp & 0x3f));
-        }
-    }
-
-    static bool xml_char(unsigned long cp) {
-        return cp == 0x9 || cp == 0xa || cp == 0xd || (cp >= 0x20 && cp <= 0xd7ff) ||
-               (cp >= 0xe000 && cp <= 0xfffd) || (cp >= 0x10000 && cp <= 0x10ffff);
-    }
-
-    // Character data with its references resolved.
-    static bool decode(const std::string &raw, std::string &out) {
-        for (size_t k = 0; k < raw.size(); ++k) {
-            if (raw[k] != '&') {
-                out += raw[k];
-                continue;
-            }
-            const size_t semi = raw.find(';', k);
-            if (semi == std::string::npos)
-                return false;
-            const std::string ref = raw.substr(k + 1, semi - k - 1);
-            if (ref == "amp")
-                out += '&';
-            else if (ref == "lt")
-                out += '<';
-            else if (ref == "gt")
-                out += '>';
-            else if (ref == "quot")
-                out += '"';
-            else if (ref == "apos")
-                out += '\'';
-            else if (ref.size() > 1 && ref[0] == '#') {
-                const bool hex = ref[1] == 'x';
-                const std::string digits = ref.substr(hex ? 2 : 1);
-                if (digits.empty())
-                    return false;
-                unsigned long cp = 0;
-                for (char c : digits) {
-                    const int d = digit_value(c);
-                    if (d >= (hex ? 16 : 10) || cp > 0x10ffff)
-                        return false;
-                    cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(d);
-                }
-                if (!xml_char(cp))
-                    return false;
-                append_utf8(out, cp);
-            } else {
-                return false;
-            }
-            k = semi;
-        }
-        return true;
-    }
-
-    // Valid UTF-8 of XML characters only.
-    static bool valid_text(const std::string &s) {
-        for (size_t k = 0; k < s.size();) {
-            const unsigned char c = static_cast<unsigned char>(s[k]);
-            unsigned long cp;
-            int more;
-            if (c < 0x80) {
-                cp = c;
-                more = 0;
-            } else if ((c & 0xe0) == 0xc0 && c >= 0xc2) {
-                cp = c & 0x1f;
-                more = 1;
-            } else if ((c & 0xf0) == 0xe0) {
-                cp = c & 0x0f;
-                more = 2;
-            } else if ((c & 0xf8) == 0xf0 && c <= 0xf4) {
-                cp = c & 0x07;
-                more = 3;
-            } else {
-                return false;
-            }
-            if (k + static_cast<size_t>(more) >= s.size())
-                return false;
-            for (int m = 1; m <= more; ++m) {
-                const unsigned char n = static_cast<unsigned char>(s[k + static_cast<size_t>(m)]);
-                if ((n & 0xc0) != 0x80)
-                    return false;
-                cp = (cp << 6) | (n & 0x3f);
-            }
-            if ((more == 2 && cp < 0x800) || (more == 3 && cp < 0x10000) || !xml_char(cp))
-                return false;
-            k += static_cast<size_t>(more) + 1;
-        }
-        return true;
-    }
-
-    const std::string &s_;
-    Builder &b_;
-    size_t i_ = 0;
-};
-
-// plistlib's header check: XML begins with one of two openings, perhaps
-// after a UTF-8 byte-order mark; anything else is no property list here.
+// The file's own start: XML begins with one of two openings, perhaps after
+// a UTF-8 byte-order mark; a binary list with its magic.
 bool looks_like_xml(const std::string &bytes) {
     const std::string head = bytes.rfind("\xef\xbb\xbf", 0) == 0 ? bytes.substr(3) : bytes;
     return head.rfind("<?xml", 0) == 0 || head.rfind("<plist", 0) == 0;
 }
 
-void escape_into(std::string &out, const std::string &text) {
-    for (size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (c == '\r') {
-            out += '\n';
-            if (k + 1 < text.size() && text[k + 1] == '\n')
-                ++k;
-        } else if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else {
-            out += c;
+size_t keys_in(plist_t node) {
+    size_t n = 0;
+    if (plist_get_node_type(node) == PLIST_DICT) {
+        n += plist_dict_get_size(node);
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        for (;;) {
+            char *key = nullptr;
+            plist_t item = nullptr;
+            plist_dict_next_item(node, it, &key, &item);
+            if (!item)
+                break;
+            std::free(key);
+            n += keys_in(item);
         }
+        std::free(it);
+    } else if (plist_get_node_type(node) == PLIST_ARRAY) {
+        for (uint32_t k = 0; k < plist_array_get_size(node); ++k)
+            n += keys_in(plist_array_get_item(node, k));
+    }
+    return n;
+}
+
+Value from_node(plist_t node) {
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return Value{b != 0};
+    }
+    case PLIST_UINT: {
+        uint64_t u = 0;
+        plist_get_uint_val(node, &u);
+        const bool negative = static_cast<std::int64_t>(u) < 0;
+        return Value{Integer{negative, negative ? ~u + 1 : u}};
+    }
+    case PLIST_REAL: {
+        double x = 0;
+        plist_get_real_val(node, &x);
+        return Value{x};
+    }
+    case PLIST_STRING:
+    case PLIST_KEY: {
+        uint64_t length = 0;
+        const char *text = plist_get_string_ptr(node, &length);
+        return Value{std::string(text ? text : "", length)};
+    }
+    case PLIST_DATA: {
+        uint64_t length = 0;
+        const char *bytes = plist_get_data_ptr(node, &length);
+        return Value{Data{std::string(bytes ? bytes : "", length)}};
+    }
+    case PLIST_DATE: {
+        int32_t sec = 0, usec = 0;
+        plist_get_date_val(node, &sec, &usec);
+        const std::time_t t = static_cast<std::time_t>(sec + SECONDS_2001);
+        struct tm u {};
+        ::gmtime_r(&t, &u);
+        return Value{
+            Date{u.tm_year + 1900, u.tm_mon + 1, u.tm_mday, u.tm_hour, u.tm_min, u.tm_sec}};
+    }
+    case PLIST_ARRAY: {
+        Array array;
+        for (uint32_t k = 0; k < plist_array_get_size(node); ++k)
+            array.push_back(from_node(plist_array_get_item(node, k)));
+        return Value{std::move(array)};
+    }
+    case PLIST_DICT: {
+        Dict dict;
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        for (;;) {
+            char *key = nullptr;
+            plist_t item = nullptr;
+            plist_dict_next_item(node, it, &key, &item);
+            if (!item)
+                break;
+            dict[key] = from_node(item);
+            std::free(key);
+        }
+        std::free(it);
+        return Value{std::move(dict)};
+    }
+    default:
+        // A UID, which only archives made by a program hold: kept as its number.
+        uint64_t uid = 0;
+        plist_get_uid_val(node, &uid);
+        return Value{Integer{false, uid}};
     }
 }
 
@@ -731,140 +312,92 @@ bool has_control(const std::string &text) {
     return false;
 }
 
-std::string base64(const std::string &bytes) {
-    static const char *alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t k = 0; k < bytes.size(); k += 3) {
-        const size_t n = std::min<size_t>(3, bytes.size() - k);
-        unsigned v = 0;
-        for (size_t m = 0; m < 3; ++m)
-            v = (v << 8) | (m < n ? static_cast<unsigned char>(bytes[k + m]) : 0u);
-        out += alphabet[(v >> 18) & 63];
-        out += alphabet[(v >> 12) & 63];
-        out += n > 1 ? alphabet[(v >> 6) & 63] : '=';
-        out += n > 2 ? alphabet[v & 63] : '=';
+// The node for a value, or null when a string cannot go into XML. A
+// dictionary's keys go in sorted, which is the order libplist writes them in.
+plist_t to_node(const Value &v) {
+    if (const auto *s = std::get_if<std::string>(&v.v))
+        return has_control(*s) ? nullptr : plist_new_string(s->c_str());
+    if (const auto *b = std::get_if<bool>(&v.v))
+        return plist_new_bool(*b);
+    if (const auto *n = std::get_if<Integer>(&v.v))
+        return plist_new_uint(n->negative ? ~n->magnitude + 1 : n->magnitude);
+    if (const auto *x = std::get_if<double>(&v.v))
+        return plist_new_real(*x);
+    if (const auto *data = std::get_if<Data>(&v.v))
+        return plist_new_data(data->bytes.data(), data->bytes.size());
+    if (const auto *t = std::get_if<Date>(&v.v)) {
+        struct tm u {};
+        u.tm_year = t->year - 1900;
+        u.tm_mon = t->month - 1;
+        u.tm_mday = t->day;
+        u.tm_hour = t->hour;
+        u.tm_min = t->minute;
+        u.tm_sec = t->second;
+        return plist_new_date(static_cast<int32_t>(::timegm(&u) - SECONDS_2001), 0);
     }
-    return out;
+    if (const auto *d = std::get_if<Dict>(&v.v)) {
+        Node dict(plist_new_dict());
+        for (const auto &[key, item] : *d) {
+            plist_t child = has_control(key) ? nullptr : to_node(item);
+            if (!child)
+                return nullptr;
+            plist_dict_set_item(dict.p, key.c_str(), child);
+        }
+        return std::exchange(dict.p, nullptr);
+    }
+    Node array(plist_new_array());
+    for (const Value &item : std::get<Array>(v.v)) {
+        plist_t child = to_node(item);
+        if (!child)
+            return nullptr;
+        plist_array_append_item(array.p, child);
+    }
+    return std::exchange(array.p, nullptr);
 }
-
-class Writer {
-public:
-    bool value(const Value &v) {
-        if (const auto *s = std::get_if<std::string>(&v.v))
-            return simple("string", *s);
-        if (const auto *b = std::get_if<bool>(&v.v)) {
-            line(*b ? "<true/>" : "<false/>");
-            return true;
-        }
-        if (const auto *n = std::get_if<Integer>(&v.v))
-            return simple("integer", (n->negative ? "-" : "") + std::to_string(n->magnitude));
-        if (const auto *x = std::get_if<double>(&v.v))
-            return simple("real", float_text(*x));
-        if (const auto *d = std::get_if<Dict>(&v.v)) {
-            if (d->empty()) {
-                line("<dict/>");
-                return true;
-            }
-            line("<dict>");
-            ++level_;
-            for (const auto &[key, item] : *d) {
-                if (!simple("key", key) || !value(item))
-                    return false;
-            }
-            --level_;
-            line("</dict>");
-            return true;
-        }
-        if (const auto *data = std::get_if<Data>(&v.v)) {
-            // As plistlib: lines as long as fit in 76 columns beside the
-            // indentation, a tab counted as eight, but never under 16.
-            line("<data>");
-            const size_t width = static_cast<size_t>(std::max(16, 76 - 8 * level_));
-            const size_t chunk = width / 4 * 3;
-            for (size_t k = 0; k < data->bytes.size(); k += chunk)
-                line(base64(data->bytes.substr(k, chunk)));
-            line("</data>");
-            return true;
-        }
-        if (const auto *t = std::get_if<Date>(&v.v)) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t->year, t->month,
-                          t->day, t->hour, t->minute, t->second);
-            return simple("date", text);
-        }
-        const Array &array = std::get<Array>(v.v);
-        if (array.empty()) {
-            line("<array/>");
-            return true;
-        }
-        line("<array>");
-        ++level_;
-        for (const Value &item : array) {
-            if (!value(item))
-                return false;
-        }
-        --level_;
-        line("</array>");
-        return true;
-    }
-
-    std::string out;
-    std::string error;
-
-private:
-    void line(const std::string &text) {
-        out.append(static_cast<size_t>(level_), '\t');
-        out += text;
-        out += '\n';
-    }
-
-    bool simple(const char *tag, const std::string &text) {
-        if (has_control(text)) {
-            error = "strings can't contain control characters; use bytes instead";
-            return false;
-        }
-        std::string l = std::string("<") + tag + ">";
-        escape_into(l, text);
-        l += std::string("</") + tag + ">";
-        line(l);
-        return true;
-    }
-
-    int level_ = 0;
-};
 
 } // namespace
 
 Parsed parse(const std::string &bytes) {
     Parsed parsed;
-    if (!looks_like_xml(bytes)) {
+    const bool binary = plist_is_binary(bytes.data(), static_cast<uint32_t>(bytes.size())) != 0;
+    std::optional<std::string> xml;
+    if (!binary) {
+        // libplist takes no byte-order mark, which XML allows.
+        const size_t bom = bytes.rfind("\xef\xbb\xbf", 0) == 0 ? 3 : 0;
+        if (looks_like_xml(bytes) && well_formed(bytes))
+            xml = checked_xml(bytes.substr(bom));
+        if (!xml) {
+            parsed.error = "not a property list";
+            return parsed;
+        }
+    }
+    const std::string &text = binary ? bytes : *xml;
+    plist_t root = nullptr;
+    plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
+    Node node(root);
+    // libplist drops a key that has no value after it, and all but the last
+    // of a key given twice: every key in the file must be in what it read.
+    if (!root || (!binary && count(text, "<key>") + count(text, "<key/>") != keys_in(root))) {
         parsed.error = "not a property list";
         return parsed;
     }
-    Builder builder;
-    Reader reader(bytes, builder);
-    if (!reader.run()) {
-        parsed.error = reader.error;
-        return parsed;
-    }
-    parsed.root = std::move(builder.root);
+    parsed.root = from_node(root);
     return parsed;
 }
 
 std::optional<std::string> write(const Value &root, std::string *error) {
-    Writer w;
-    w.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-            "<plist version=\"1.0\">\n";
-    if (!w.value(root)) {
+    Node node(to_node(root));
+    if (!node.p) {
         if (error)
-            *error = w.error;
+            *error = "strings can't contain control characters; use bytes instead";
         return std::nullopt;
     }
-    w.out += "</plist>\n";
-    return w.out;
+    char *xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node.p, &xml, &length);
+    std::string out(xml ? xml : "", length);
+    plist_to_xml_free(xml);
+    return out;
 }
 
 std::string float_text(double x) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Property-list values as the defaults stand-in keeps them, read from and
-// written to XML property lists byte for byte as Python's plistlib does, so
-// that files written before and after it changed are the same.
+// Property-list values as the defaults stand-in keeps them, read from XML
+// and binary property lists and written as XML ones by libplist, as macOS's
+// own tools read and write them.
 
 #include <cstdint>
 #include <map>
@@ -36,8 +36,8 @@ struct Value {
     std::variant<bool, Integer, double, std::string, Data, Date, Array, Dict> v;
 };
 
-// What parse() makes of a file: nothing in it (no root value), a value, or
-// an error that says why it is no property list.
+// What parse() makes of a file: a value, or an error that says why it is no
+// property list (a damaged one is refused whole, never read in part).
 struct Parsed {
     std::optional<Value> root;
     std::string error;
@@ -45,8 +45,8 @@ struct Parsed {
 
 Parsed parse(const std::string &bytes);
 
-// The file plistlib writes with sorted keys; an error when a string holds a
-// control character, which an XML property list cannot carry.
+// The XML file with sorted keys; an error when a string holds a control
+// character, which an XML property list cannot carry.
 std::optional<std::string> write(const Value &root, std::string *error);
 
 // Python's str() of a float: the shortest text that reads back the same.

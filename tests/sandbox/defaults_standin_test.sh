@@ -99,7 +99,15 @@ check "kept" 0 644 stat -c %a "$d.plist"
 # Files that are no property list, or a broken one: every verb fails.
 for damage in "" "garbage" '<plist version="1.0"><dict><key>A</key><true/>' \
     '<plist><dict><key>A</key><integer>x</integer></dict></plist>' \
-    '<plist><dict><key>A</key><string>a &unknown; b</string></dict></plist>'; do
+    '<plist><dict><key>A</key><string>a &unknown; b</string></dict></plist>' \
+    '<plist><dict><key>A</key><integer>12x</integer></dict></plist>' \
+    '<plist><dict><key>A</key><integer/></dict></plist>' \
+    '<plist><dict><key>A</key><real>1.5.2</real></dict></plist>' \
+    '<plist><dict><key>A</key><date>2025-02-30T00:00:00Z</date></dict></plist>' \
+    '<plist><dict><key>A</key><data>AAE</data></dict></plist>' \
+    '<plist><dict><key>A</key><true/><key>B</key></dict></plist>' \
+    '<plist><dict><key>A</key><true/></dict></plist>junk' \
+    "$(printf '<plist><dict><key>A</key><string>\377</string></dict></plist>')"; do
     printf '%s' "$damage" >"$scratch/bad.plist"
     check "damaged ($damage): read" 1 "" "$tool" read "$scratch/bad" A
     check "damaged ($damage): write" 1 "" "$tool" write "$scratch/bad" A -bool true
@@ -127,4 +135,38 @@ check "a large float" 0 "1e+20" "$tool" read "$scratch/kinds" Big
 check "the others kept on a write" 0 "" "$tool" write "$scratch/kinds" New -bool true
 check "kept" 0 "Type is data" "$tool" read-type "$scratch/kinds" Bytes
 check "domain missing for delete" 1 "" "$tool" delete "$scratch/none"
+
+# A binary property list, as macOS's own tools write them, made here by
+# another writer: read as the XML one is, and a write keeps its values.
+python3 -c '
+import datetime, plistlib, sys
+values = {"Flag": True, "Count": -3, "Name": "caf\u00e9", "Bytes": b"\x00\x01",
+          "When": datetime.datetime(2025, 3, 3, 9, 7, 5), "List": [1.5, "x"]}
+with open(sys.argv[1], "wb") as f:
+    plistlib.dump(values, f, fmt=plistlib.FMT_BINARY)
+' "$scratch/binary.plist"
+check "binary: its start" 0 "bplist00" head -c 8 "$scratch/binary.plist"
+check "binary: the whole domain" 0 '{
+    Bytes = {length = 2, bytes = 0x0001};
+    Count = -3;
+    Flag = 1;
+    List = (
+        1.5,
+        x
+    );
+    Name = café;
+    When = 2025-03-03 09:07:05;
+}' "$tool" read "$scratch/binary"
+check "binary: a type" 0 "Type is date" "$tool" read-type "$scratch/binary" When
+check "binary: written to" 0 "" "$tool" write "$scratch/binary" Count -int 4
+check "binary: the new value" 0 4 "$tool" read "$scratch/binary" Count
+check "binary: the others kept" 0 "café
+1" sh -c \
+    '"$1" read "$2" Name && "$1" read "$2" Flag' sh "$tool" "$scratch/binary"
+# A binary file cut short is refused, and left as it was.
+head -c 60 "$scratch/binary.plist" >"$scratch/cut.plist"
+cp "$scratch/cut.plist" "$scratch/cut.before"
+check "binary cut short: read" 1 "" "$tool" read "$scratch/cut" Flag
+check "binary cut short: write" 1 "" "$tool" write "$scratch/cut" Flag -bool false
+check "binary cut short: left alone" 0 "" cmp "$scratch/cut.plist" "$scratch/cut.before"
 exit $failed
