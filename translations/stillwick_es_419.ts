@@ -431,6 +431,16 @@
 <context>
     <name>RootMessages</name>
     <message>
+        <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
+        <extracomment>Unblock failed; %1 is the record&apos;s file; %2 is the window&apos;s Unblock button. &quot;Free up storage space&quot; as Apple&apos;s own help words it.</extracomment>
+        <translation>No se pudo copiar para leerlo el registro de tu configuración de actualizaciones de antes del bloqueo, %1, muy probablemente porque no queda espacio de almacenamiento, así que tu configuración de actualizaciones quedó como la dejó el bloqueo y se conservó el registro. Libera espacio de almacenamiento en esta Mac y luego vuelve a hacer clic en «%2».</translation>
+    </message>
+    <message>
+        <source>Something at %1 that root alone did not make was not used as the record of your update settings: it was moved, unread, into a new folder beside it whose name begins with %2. Look at that folder and delete it; until then it keeps the folder %3 on this Mac.</source>
+        <extracomment>%1 is the record&apos;s file; %2 the start of the name of the folder it was moved into; %3 is the folder that holds both.</extracomment>
+        <translation>Algo que había en %1 y que no creó solo root no se usó como registro de tu configuración de actualizaciones: se movió, sin leerlo, a una carpeta nueva junto a él cuyo nombre empieza con %2. Revisa esa carpeta y elimínala; hasta entonces, por ella se mantiene la carpeta %3 en esta Mac.</translation>
+    </message>
+    <message>
         <source>The hosts file %1 does not hold one current block section (it could not be changed, or a start line has no end line after it), so updates are not blocked by it; the other update settings were changed.</source>
         <extracomment>Block failed; %1 is the hosts file, /etc/hosts.</extracomment>
         <translation>El archivo hosts %1 no contiene una sección de bloqueo actual (no se pudo cambiar, o una línea de inicio no tiene línea de fin detrás), así que no bloquea las actualizaciones; el resto de la configuración de actualizaciones se cambió.</translation>

@@ -501,12 +501,12 @@
     <message>
         <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
         <extracomment>Unblock failed; %1 is the record&apos;s file; %2 is the window&apos;s Unblock button. &quot;Free up storage space&quot; as Apple&apos;s own help words it.</extracomment>
-        <translation>L’enregistrement de vos réglages de mise à jour d’avant le blocage, %1, n’a pas pu être copié pour être lu, très probablement parce que l’espace de stockage est plein : vos réglages de mise à jour sont donc restés tels que le blocage les a définis, et l’enregistrement a été conservé. Libérez de l’espace de stockage sur ce Mac, puis cliquez de nouveau sur « %2 ».</translation>
+        <translation>L’enregistrement de vos réglages de mise à jour d’avant le blocage, %1, n’a pas pu être copié pour être lu, très probablement parce que l’espace de stockage est plein : vos réglages de mise à jour sont donc restés tels que le blocage les a définis, et l’enregistrement a été conservé. Libérez de l’espace de stockage sur ce Mac, puis cliquez de nouveau sur « %2 ».</translation>
     </message>
     <message>
         <source>Something at %1 that root alone did not make was not used as the record of your update settings: it was moved, unread, into a new folder beside it whose name begins with %2. Look at that folder and delete it; until then it keeps the folder %3 on this Mac.</source>
         <extracomment>%1 is the record&apos;s file; %2 the start of the name of the folder it was moved into; %3 is the folder that holds both.</extracomment>
-        <translation>Un élément situé à %1 que root n’a pas créé seul n’a pas été utilisé comme enregistrement de vos réglages de mise à jour : il a été déplacé, sans être lu, dans un nouveau dossier à côté de lui dont le nom commence par %2. Examinez ce dossier et supprimez-le ; d’ici là, il maintient le dossier %3 sur ce Mac.</translation>
+        <translation>Un élément situé à %1 que root n’a pas créé seul n’a pas été utilisé comme enregistrement de vos réglages de mise à jour : il a été déplacé, sans être lu, dans un nouveau dossier à côté de lui dont le nom commence par %2. Examinez ce dossier et supprimez-le ; d’ici là, il maintient le dossier %3 sur ce Mac.</translation>
     </message>
 </context>
 <context>

@@ -494,12 +494,12 @@
     <message>
         <source>The record of your update settings from before the block, %1, could not be copied to be read, most likely because the disk is full, so your update settings were left as the block set them and the record was kept. Free up storage space on this Mac, then click %2 again.</source>
         <extracomment>Unblock failed; %1 is the record&apos;s file; %2 is the window&apos;s Unblock button. &quot;Free up storage space&quot; as Apple&apos;s own help words it.</extracomment>
-        <translation>无法复制阻止前你的更新设置记录 %1 以便读取,很可能是因为储存空间已满,因此你的更新设置保持为阻止时设定的值,记录已保留。请释放这台 Mac 上的储存空间,然后再次点按“%2”。</translation>
+        <translation>无法复制阻止前你的更新设置记录 %1 以便读取，很可能是因为储存空间已满，因此你的更新设置保持为阻止时设定的值，记录已保留。请释放这台 Mac 上的储存空间，然后再次点按“%2”。</translation>
     </message>
     <message>
         <source>Something at %1 that root alone did not make was not used as the record of your update settings: it was moved, unread, into a new folder beside it whose name begins with %2. Look at that folder and delete it; until then it keeps the folder %3 on this Mac.</source>
         <extracomment>%1 is the record&apos;s file; %2 the start of the name of the folder it was moved into; %3 is the folder that holds both.</extracomment>
-        <translation>%1 处有一项并非仅由 root 创建的内容,未被用作你的更新设置记录:它已在未被读取的情况下移入旁边一个名称以 %2 开头的新文件夹。请检查该文件夹并将其删除;在此之前,它会使文件夹 %3 保留在这台 Mac 上。</translation>
+        <translation>%1 处有一项并非仅由 root 创建的内容，未被用作你的更新设置记录：它已在未被读取的情况下移入旁边一个名称以 %2 开头的新文件夹。请检查该文件夹并将其删除；在此之前，它会使文件夹 %3 保留在这台 Mac 上。</translation>
     </message>
 </context>
 <context>
