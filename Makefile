@@ -79,7 +79,8 @@ deps:
 UNITY_FLAG = -DCMAKE_UNITY_BUILD=ON
 
 configure: deps
-	cmake -S . -B "$(BUILD_DIR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA) $(WERROR_FLAG) $(UNITY_FLAG)
+	cmake -S . -B "$(BUILD_DIR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA) $(WERROR_FLAG) $(UNITY_FLAG) \
+		-DSTILLWICK_SIMULATED_MAC_SUITES=OFF
 
 build: configure
 	cmake --build "$(BUILD_DIR)" -j $(JOBS)
@@ -112,8 +113,9 @@ endif
 
 # The suites on the simulated Mac, the demo's included, spend their time in
 # its shells and stand-in tools, not in our C++: they run once, in the
-# sanitizer build, which checks the C++ they drive as well. Every other test
-# runs in both builds.
+# sanitizer build, which checks the C++ they drive as well, and the normal
+# build does not compile them (STILLWICK_SIMULATED_MAC_SUITES=OFF above).
+# Every other test runs in both builds.
 SANITIZED_ONLY ?= ^(sandbox|demo)_
 NORMAL_EXCLUDE = $(if $(CTEST_EXCLUDE),($(CTEST_EXCLUDE))|)$(SANITIZED_ONLY)
 
@@ -123,6 +125,7 @@ test: build
 
 test-sanitized: deps
 	cmake -S . -B "$(SANITIZE_DIR)" -DCMAKE_BUILD_TYPE=Debug $(CMAKE_EXTRA) $(UNITY_FLAG) \
+		-DSTILLWICK_SIMULATED_MAC_SUITES=ON \
 		-DCMAKE_CXX_COMPILER="$(SANITIZE_CXX)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 		-DCMAKE_CXX_FLAGS_DEBUG="$(SANITIZE_DEBUG_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DSTILLWICK_WERROR=ON
