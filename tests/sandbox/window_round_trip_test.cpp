@@ -3,6 +3,7 @@
 // the probes and stillwick-cli read from the same Mac.
 
 #include "answering_dialogs.h"
+#include "app_texts.h"
 #include "hosts_block.h"
 #include "keep_blocked_row.h"
 #include "mac_sandbox.h"
@@ -315,28 +316,23 @@ private Q_SLOTS:
         QVERIFY2(before == after, qPrintable(MacSandbox::differences(before, after).join(u'\n')));
     }
 
+    // The window is closed while the block waits at the prompt: it stays,
+    // says it closes once the change has ended, and closes when the answered
+    // script has run to its end.
     void closing_the_window_while_the_prompt_stays_open() {
-        std::weak_ptr<ProcessRunner> runner;
-        std::shared_ptr<AnsweringDialogs> dialogs;
-        {
-            Window w;
-            runner = w.runner;
-            dialogs = w.dialogs;
-            QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
-            qputenv("STANDIN_PASSWORD_PROMPT", "wait");
-            press(w.button("btn_block"));
-            QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(QStringLiteral("/var/run/prompt-open")),
-                                     SLOW);
-            // The window closes while the block waits at the prompt.
-        }
-        QVERIFY(!runner.expired());
+        Window w;
+        QTRY_COMPARE_WITH_TIMEOUT(w.badge(), NOT_BLOCKED, SLOW);
+        qputenv("STANDIN_PASSWORD_PROMPT", "wait");
+        press(w.button("btn_block"));
+        QTRY_VERIFY_WITH_TIMEOUT(MacSandbox::exists(QStringLiteral("/var/run/prompt-open")), SLOW);
+        QVERIFY(!w.window->close());
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(w.label("bottom_label")->text(), closing_after_change_status());
+
         QVERIFY(MacSandbox::write(QStringLiteral("/var/run/prompt-answered"), {}));
-        // The worker lets go of the runner once it and everything it posted
-        // are done; nothing it posted may reach the closed window.
-        QTRY_VERIFY_WITH_TIMEOUT(runner.expired(), SLOW);
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(dialogs->shown.size(), 1);
-        QCOMPARE(dialogs->shown[0].kind, QStringLiteral("question"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.window->isVisible(), SLOW);
+        QCOMPARE(w.dialogs->shown.size(), 2);
+        QCOMPARE(w.dialogs->shown[0].kind, QStringLiteral("question"));
         // The script itself ran to its end: the user did authorise it.
         QVERIFY(hosts_contains_block());
         QVERIFY(!MacSandbox::exists(QStringLiteral("/var/run/prompt-open")));
