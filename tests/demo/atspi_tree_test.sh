@@ -17,6 +17,11 @@ skip() {
     echo "skipped: $*"
     exit 77
 }
+# Without root the simulated Mac is a user namespace of the caller's, where
+# the window is root; the bus it is handed belongs to the caller, and the
+# window never showed on it there. Only root's run can show the tree.
+[ "$(id -u)" = 0 ] ||
+    skip "the demo's window reaches the accessibility bus only when run as root (here it would run in a user namespace, as root inside it)"
 for tool in xvfb-run dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done

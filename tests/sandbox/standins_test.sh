@@ -9,6 +9,11 @@
 # outside the simulated Mac: what they print, with which status, for the
 # ways the scripts and the sandbox suites use them. Run as root or not.
 set -u
+# The system's own search path: a folder on an inherited one that this user
+# may not enter (root's, after su) turns "No such file or directory" into
+# "Permission denied" for the missing commands below.
+PATH=/usr/bin:/bin
+export PATH
 
 osascript=$1 sudo=$2 asuser=$3
 scratch=$(mktemp -d)
